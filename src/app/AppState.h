@@ -1,0 +1,68 @@
+#pragma once
+// The program's one shared record: folders, the current word set, the game, the players and the
+// settings. Screens hand data to each other only through it. Nothing of it is saved.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct AppState {
+    // Folders; each ends with the platform's separator.
+    QString AppDir;
+    QString SoundsDir;
+    QString PicturesDir;
+
+    // The current word set. Words[0] == "" means that no set is loaded.
+    QString TopicTitle;
+    int16_t TopicIndex = -1;
+    QString TopicFolder;
+    QString UserFileDir;
+    QString WordFilePath;
+    std::array<QString, 9> Words;
+    std::array<QString, 9> WordsUpper;
+    int16_t WordCount = 0;
+    bool UserFileInUse = false;
+    std::array<int16_t, 9> PictureNumber{};
+    std::array<int16_t, 9> SoundNumber{};
+    std::array<QString, 101> UserFileLines;
+    int16_t UserFileLineCount = 0;
+    QString MediaPath;
+    std::array<int16_t, 18> Order{};
+
+    // Game and players.
+    int16_t CurrentGame = 0;
+    bool TwoPlayers = true;
+    QString PlayerNameA;
+    QString PlayerNameB;
+    int16_t PlayerKeyA = 0;
+    int16_t PlayerKeyB = 0;
+    bool NamesConfirmed = false;
+    bool KeysConfirmed = false;
+    bool PlayersChanged = false;
+    bool TopicCancelled = false;
+    int16_t CurrentPlayer = 0;
+    int16_t LastWinner = 0;
+    int16_t PointsA = 0;
+    int16_t PointsB = 0;
+    int16_t Pot = 0;
+    bool AcceptingInput = false;
+    bool FlashPhase = false;
+
+    // Settings, for this run only.
+    bool MusicOn = false;
+    bool SoundEffectsOn = true;
+    int16_t Difficulty = 2;
+    int16_t SnapInterval = 1500;
+    bool WordListOption = true;
+    bool CapitalKeyboard = false;
+    bool ShowKeyboard = false;
+};
+
+// The one record of the run.
+AppState& appState();
+
+// The folder that holds the program, with exactly one separator at its end (a program in the
+// root of a drive already has one).
+QString folderWithSeparator(const QString& folder, QChar separator);
+
+// Fills the folders from the program's own folder and gives every field its starting value.
+void initAppState(const QString& programFolder);

@@ -1,0 +1,19 @@
+#pragma once
+// The main menu: the program's home screen.
+#include <QLabel>
+#include <QWidget>
+
+#include "ui/Timer.h"
+
+class Menu : public QWidget {
+    Q_OBJECT
+public:
+    Menu();
+
+    QLabel* Background = nullptr;
+    ui::Timer* Timer1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};

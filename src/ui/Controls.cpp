@@ -1,0 +1,108 @@
+#include "ui/Controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "ui/Twips.h"
+
+namespace ui {
+
+Button::Button(QWidget* parent, const QString& caption, const QString& toolTip, uint32_t backColor,
+               double fontPoints, int left, int top, int width, int height)
+    : QPushButton(caption, parent)
+{
+    setToolTip(toolTip);
+    setFont(screenFont(QStringLiteral("Comic Sans MS"), fontPoints, true));
+    setAutoDefault(false);
+    setBackColor(backColor);
+    place(this, left, top, width, height);
+}
+
+void Button::setBackColor(uint32_t bgrColor)
+{
+    const QColor c = bgr(bgrColor);
+    // A style sheet is the one way to get a flat button that shows its colour on every style.
+    const QColor text = c.lightness() < 110 ? Qt::white : Qt::black;
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
+                                 " border-radius: 4px; }"
+                                 "QPushButton:focus { border: 2px dotted %2; }"
+                                 "QPushButton:pressed { background-color: %4; }"
+                                 "QPushButton:disabled { color: #808080; }")
+                      .arg(c.name(), text.name(), c.darker(140).name(), c.darker(115).name()));
+}
+
+void Button::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        if (isEnabled())
+            click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(e);
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(e);
+}
+
+void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips)
+{
+    window->resize(twips(widthTwips), twips(heightTwips));
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.left() + (area.width() - window->width()) / 2,
+                 area.top() + (area.height() - window->height()) / 2);
+}
+
+void centreBackground(QWidget* window, QWidget* background)
+{
+    const int hTw = toTwips(window->height());
+    const int wTw = toTwips(window->width());
+    moveTo(background, roundHalfEven(wTw / 2.0) - 7050, roundHalfEven(hTw / 2.0) - 5280);
+}
+
+void followWindowState(const QWidget* from, QWidget* to)
+{
+    const Qt::WindowStates s = from->windowState();
+    if (s & Qt::WindowMinimized)
+        return;
+    if (s & Qt::WindowMaximized)
+        to->setWindowState((to->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    else
+        to->setWindowState(to->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+namespace {
+std::function<void()>& endHook()
+{
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+void endProgram()
+{
+    if (endHook())
+        return endHook()();
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
+
+void setEndProgramHook(std::function<void()> hook) { endHook() = std::move(hook); }
+
+} // namespace ui

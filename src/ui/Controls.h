@@ -1,0 +1,53 @@
+#pragma once
+// Small building blocks of the screens: flat coloured buttons, clickable labels, picture boxes
+// and the window helpers that every screen shares.
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace ui {
+
+// A flat button that shows its back colour. Space and Enter both press it when it has the focus.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& caption, const QString& toolTip, uint32_t backColor,
+           double fontPoints, int left, int top, int width, int height);
+    void setBackColor(uint32_t bgrColor);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A label that reports clicks and double clicks (word labels, the chooser's topics).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// Window helpers.
+// Sizes a top-level window's client area to width x height twips and centres it on the screen.
+void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips);
+// Keeps a play area of 13935 x 10305 twips centred in the window: top = round(h / 2) - 5280 and
+// left = round(w / 2) - 7050 in twips, halves to even.
+void centreBackground(QWidget* window, QWidget* background);
+// Window states as the screens hand them on: maximised and normal are copied, a minimised
+// source leaves the target alone.
+void followWindowState(const QWidget* from, QWidget* to);
+
+// Ends the program at once (every window closes). Tests replace it.
+void endProgram();
+void setEndProgramHook(std::function<void()> hook);
+
+} // namespace ui

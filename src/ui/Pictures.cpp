@@ -1,0 +1,67 @@
+#include "ui/Pictures.h"
+
+#include <QImageReader>
+#include <QLabel>
+
+namespace ui {
+
+namespace {
+const char* const PathProperty = "lexiPicturePath";
+}
+
+QPixmap readPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return QPixmap::fromImage(image);
+}
+
+bool pictureLoads(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && !reader.read().isNull();
+}
+
+bool loadPicture(QLabel* box, const QString& path, Fit fit)
+{
+    QPixmap pix = readPicture(path);
+    if (pix.isNull()) {
+        clearPicture(box);
+        return false;
+    }
+    box->setProperty(PathProperty, path);
+    switch (fit) {
+    case Fit::Natural:
+        box->setScaledContents(false);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        box->resize(pix.size());
+        break;
+    case Fit::Stretch:
+        box->setScaledContents(true);
+        break;
+    case Fit::Keep:
+        box->setScaledContents(false);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        break;
+    }
+    box->setPixmap(pix);
+    return true;
+}
+
+void clearPicture(QLabel* box)
+{
+    box->setProperty(PathProperty, QString());
+    box->setPixmap(QPixmap());
+}
+
+QString picturePath(const QLabel* box) { return box->property(PathProperty).toString(); }
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// Loading pictures (JPEG, BMP) into the screens' picture boxes; every load says whether it worked.
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+
+namespace ui {
+
+// Reads a picture file; a null pixmap when it cannot be loaded.
+QPixmap readPicture(const QString& path);
+// True when the file holds a picture that can be loaded (the loaders' test on a hidden holder).
+bool pictureLoads(const QString& path);
+
+enum class Fit {
+    Natural, // the box takes the picture's own size (an auto-sizing picture box)
+    Stretch, // the picture fills the box (an image box that stretches)
+    Keep,    // the picture is drawn at its size in the box's top-left corner; the box keeps its size
+};
+// Loads path into the box. On failure the box is emptied and false is returned.
+bool loadPicture(QLabel* box, const QString& path, Fit fit);
+// Empties a picture box.
+void clearPicture(QLabel* box);
+// The path last loaded into the box ("" when empty), for tests and for re-use.
+QString picturePath(const QLabel* box);
+
+} // namespace ui

@@ -1,0 +1,74 @@
+#include "wordsets/FieldReader.h"
+
+#include <QBuffer>
+
+#include "wordsets/Cp1252.h"
+
+FieldReader::FieldReader(QIODevice* device) : dev_(device) {}
+
+int FieldReader::peek()
+{
+    char c;
+    if (dev_->peek(&c, 1) != 1)
+        return -1;
+    return static_cast<unsigned char>(c);
+}
+
+int FieldReader::get()
+{
+    char c;
+    if (!dev_->getChar(&c))
+        return -1;
+    return static_cast<unsigned char>(c);
+}
+
+void FieldReader::skipLineBreak(int c)
+{
+    if (c == '\r' && peek() == '\n')
+        get();
+}
+
+bool FieldReader::next(QString& field)
+{
+    field.clear();
+    int c = peek();
+    if (c < 0)
+        return false;
+    while (c == ' ' || c == '\t') {
+        get();
+        c = peek();
+    }
+    auto append = [&field](int code) {
+        if (field.size() < MaxFieldLength)
+            field.append(cp1252::toChar(static_cast<unsigned char>(code)));
+    };
+    if (c == '"') {
+        get();
+        while ((c = get()) >= 0 && c != '"')
+            append(c);
+        // Whatever follows the closing quote is read over up to the field's end.
+        while ((c = get()) >= 0 && c != ',' && c != '\n' && c != '\r') {
+        }
+        skipLineBreak(c);
+        return true;
+    }
+    while ((c = get()) >= 0 && c != ',' && c != '\n' && c != '\r')
+        append(c);
+    skipLineBreak(c);
+    while (!field.isEmpty() && (field.back() == u' ' || field.back() == u'\t'))
+        field.chop(1);
+    return true;
+}
+
+QStringList readAllFields(const QByteArray& bytes, int maxFields)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    FieldReader reader(&buffer);
+    QStringList out;
+    QString f;
+    while ((maxFields < 0 || out.size() < maxFields) && reader.next(f))
+        out.append(f);
+    return out;
+}

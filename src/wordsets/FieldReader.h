@@ -1,0 +1,31 @@
+#pragma once
+// Reads a word file field by field: the one reader of the word-set file and of users' lists.
+//  - A field ends at a comma or a line break (LF, CR or CRLF).
+//  - Blanks before a field are skipped; an unquoted field runs to the next comma or line end,
+//    without its trailing blanks.
+//  - A field that begins with a double quote runs to the next double quote; what follows the
+//    closing quote up to the next comma or line end is skipped.
+//  - An empty line, or nothing between two commas, is an empty field.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+class FieldReader {
+public:
+    // Reads from an open device, which must outlive the reader.
+    explicit FieldReader(QIODevice* device);
+    // Reads the next field into `field`; false at the end of the input.
+    bool next(QString& field);
+    // A field longer than this keeps only its beginning, so a binary file cannot fill memory.
+    static constexpr int MaxFieldLength = 4096;
+
+private:
+    int peek();
+    int get();
+    void skipLineBreak(int c);
+    QIODevice* dev_;
+};
+
+// Every field of a byte string (tests and small files). At most maxFields when maxFields >= 0.
+QStringList readAllFields(const QByteArray& bytes, int maxFields = -1);

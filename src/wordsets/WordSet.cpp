@@ -1,0 +1,190 @@
+#include "wordsets/WordSet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/AppState.h"
+#include "app/Sound.h"
+#include "ui/Pictures.h"
+#include "ui/System.h"
+#include "wordsets/Cp1252.h"
+#include "wordsets/FieldReader.h"
+
+QString wordAsShown(const QString& raw)
+{
+    QString out;
+    out.reserve(raw.size());
+    for (QChar c : raw)
+        out.append(cp1252::codeOf(c) == 146 ? QChar(u'\'') : c);
+    return out;
+}
+
+QString wordInCapitals(const QString& raw)
+{
+    QString out;
+    out.reserve(raw.size());
+    for (QChar c : raw) {
+        int x = cp1252::codeOf(c);
+        if (x == 146)
+            x = 39;
+        if ((x >= 97 && x <= 122) || (x >= 224 && x <= 255))
+            x -= 32;
+        out.append(x < 0 ? c : cp1252::toChar(static_cast<unsigned char>(x)));
+    }
+    return out;
+}
+
+void setWord(int i, const QString& raw)
+{
+    appState().Words[i] = wordAsShown(raw);
+    appState().WordsUpper[i] = wordInCapitals(raw);
+}
+
+namespace {
+
+void clearSet(AppState& s)
+{
+    for (int i = 0; i < 9; ++i) {
+        s.Words[i].clear();
+        s.WordsUpper[i].clear();
+    }
+}
+
+// Reads records of 11 fields until the title matches. False when the file ends first.
+bool findRecord(FieldReader& reader, const QString& title, QString& folder, QString (&words)[9])
+{
+    QString field;
+    for (;;) {
+        if (!reader.next(field))
+            return false;
+        const bool match = field == title;
+        if (!reader.next(folder))
+            return false;
+        for (QString& w : words)
+            if (!reader.next(w))
+                return false;
+        if (match)
+            return true;
+    }
+}
+
+} // namespace
+
+void LoadTopic()
+{
+    AppState& s = appState();
+    s.UserFileInUse = false;
+    s.WordFilePath = s.AppDir + QStringLiteral("words_d.txt");
+
+    QFile file(s.WordFilePath);
+    QString folder;
+    QString words[9];
+    bool found = false;
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (opened) {
+        FieldReader reader(&file);
+        found = findRecord(reader, s.TopicTitle, folder, words);
+        file.close();
+    }
+    s.PlayersChanged = false;
+    if (!opened || !found) {
+        clearSet(s);
+        s.WordCount = 0;
+        ui::warn(opened ? QStringLiteral("  The topic \"%1\" is not in the word file %2 ")
+                              .arg(s.TopicTitle, QDir::toNativeSeparators(s.WordFilePath))
+                        : QStringLiteral("  The word file cannot be read: %1 ")
+                              .arg(QDir::toNativeSeparators(s.WordFilePath)));
+        return;
+    }
+
+    s.TopicFolder = folder;
+    s.WordCount = 9;
+    for (int i = 0; i < 9; ++i)
+        setWord(i, words[i]);
+
+    for (int i = 0; i < s.WordCount; ++i) {
+        s.MediaPath = media::builtInPicturePath(i);
+        if (!ui::pictureLoads(s.MediaPath)) {
+            s.Words[0].clear();
+            ui::warn(QStringLiteral("  Picture not found: %1 ").arg(QDir::toNativeSeparators(s.MediaPath)));
+            return;
+        }
+    }
+}
+
+namespace media {
+
+namespace {
+QString sep() { return QString(QDir::separator()); }
+} // namespace
+
+QString builtInPicturePath(int n)
+{
+    const AppState& s = appState();
+    return s.PicturesDir + s.TopicFolder + sep() + s.TopicFolder + QString::number(n) + ".jpg";
+}
+
+QString builtInSecondPicturePath(int n)
+{
+    const AppState& s = appState();
+    return s.PicturesDir + s.TopicFolder + sep() + s.TopicFolder + QString::number(n) + "a.jpg";
+}
+
+QString builtInSoundName(int n)
+{
+    const AppState& s = appState();
+    return s.TopicFolder + sep() + s.TopicFolder + QString::number(n) + ".wav";
+}
+
+QString userPicturePath(int i)
+{
+    const AppState& s = appState();
+    return s.UserFileDir + s.TopicFolder + QString::number(s.PictureNumber[i]) + ".jpg";
+}
+
+QString userSoundPath(int i)
+{
+    const AppState& s = appState();
+    return s.UserFileDir + s.TopicFolder + QString::number(s.SoundNumber[i]) + ".wav";
+}
+
+QString wordPicturePath(int i)
+{
+    AppState& s = appState();
+    s.MediaPath = s.UserFileInUse ? userPicturePath(i) : builtInPicturePath(i);
+    return s.MediaPath;
+}
+
+QString wordSecondPicturePath(int i)
+{
+    AppState& s = appState();
+    if (!s.UserFileInUse) {
+        const QString second = builtInSecondPicturePath(i);
+        if (QFileInfo::exists(second)) {
+            s.MediaPath = second;
+            return second;
+        }
+    }
+    return wordPicturePath(i);
+}
+
+void playWord(int i)
+{
+    AppState& s = appState();
+    s.MediaPath = s.UserFileInUse ? userSoundPath(i) : builtInSoundName(i);
+    replay();
+}
+
+void replay()
+{
+    const AppState& s = appState();
+    if (s.UserFileInUse)
+        PlayWavFile(s.MediaPath);
+    else
+        PlayWav(s.MediaPath);
+}
+
+QString special(const QString& fileName) { return appState().PicturesDir + fileName; }
+
+} // namespace media

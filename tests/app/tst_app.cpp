@@ -1,0 +1,73 @@
+#include <QTest>
+
+#include "TestSupport.h"
+#include "app/AppState.h"
+#include "app/Sound.h"
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void appDir_data();
+    void appDir();
+    void startingValues();
+    void playWav();
+};
+
+void TestApp::appDir_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("drive root") << "C:\\" << "\\" << "C:\\";
+    QTest::newRow("nested, Windows") << "C:\\Games\\Lexikatz" << "\\" << "C:\\Games\\Lexikatz\\";
+    QTest::newRow("root, Linux") << "/" << "/" << "/";
+    QTest::newRow("nested, Linux") << "/opt/lexikatz" << "/" << "/opt/lexikatz/";
+}
+
+void TestApp::appDir()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(folderWithSeparator(folder, separator[0]), expected);
+}
+
+void TestApp::startingValues()
+{
+    appState().Words[0] = "x";
+    appState().MusicOn = true;
+    initAppState("/opt/lexikatz");
+    const AppState& s = appState();
+    QCOMPARE(s.AppDir, QStringLiteral("/opt/lexikatz/"));
+    QCOMPARE(s.SoundsDir, QStringLiteral("/opt/lexikatz/Sounds/"));
+    QCOMPARE(s.PicturesDir, QStringLiteral("/opt/lexikatz/Pictures/"));
+    QCOMPARE(s.TopicIndex, int16_t(-1));
+    QCOMPARE(s.Words[0], QString());
+    QVERIFY(s.TwoPlayers && s.SoundEffectsOn && s.WordListOption);
+    QVERIFY(!s.MusicOn && !s.CapitalKeyboard && !s.ShowKeyboard && !s.NamesConfirmed && !s.KeysConfirmed);
+    QCOMPARE(s.Difficulty, int16_t(2));
+    QCOMPARE(s.SnapInterval, int16_t(1500));
+    QCOMPARE(s.CurrentGame, int16_t(0));
+    QCOMPARE(s.LastWinner, int16_t(0));
+    initAppState("/");
+    QCOMPARE(appState().SoundsDir, QStringLiteral("/Sounds/"));
+}
+
+void TestApp::playWav()
+{
+    TestRig rig;
+    PlayWav("Music.wav");
+    // Missing, broken, or a folder: silence, and the music goes on.
+    PlayWav("nothing.wav");
+    PlayWav("broken.wav");
+    PlayWav("zoo1");
+    PlayWavFile("");
+    QCOMPARE(rig.sound.names(), QStringList{"Music.wav"});
+    PlayWav("zoo1/zoo10.wav");
+    PlayWavFile(fixtureDir() + "Sounds/Blank.wav");
+    QCOMPARE(rig.sound.names(), QStringList({"Music.wav", "zoo10.wav", "Blank.wav"}));
+    QCOMPARE(rig.sound.played[1], fixtureDir() + "Sounds/zoo1/zoo10.wav");
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

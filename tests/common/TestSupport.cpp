@@ -1,0 +1,72 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "app/AppState.h"
+#include "ui/Controls.h"
+#include "ui/Modal.h"
+#include "ui/Screens.h"
+#include "ui/System.h"
+#include "ui/Twips.h"
+
+#ifndef LEXI_FIXTURES_DIR
+#define LEXI_FIXTURES_DIR ""
+#endif
+
+QString fixtureDir() { return QStringLiteral(LEXI_FIXTURES_DIR) + QStringLiteral("program/"); }
+
+TestRig::TestRig(const QString& programDir)
+{
+    ui::Clock::install(&clock);
+    ui::installRandom(&random);
+    installSoundBackend(&sound);
+    ui::installFontSubstitutions();
+    ui::SystemHooks hooks;
+    hooks.beep = [this] { ++beeps; };
+    hooks.messageBox = [this](const QString& text) { messages.append(text); };
+    hooks.openFile = [this](const QString& title, const QString& filter, const QString& dir) {
+        fileDialogs.append(title + '|' + filter + '|' + dir);
+        if (fileDialogAnswers.empty())
+            return QString();
+        QString answer = fileDialogAnswers.front();
+        fileDialogAnswers.pop_front();
+        return answer;
+    };
+    hooks.openUrl = [this](const QString& url) { openedUrls.append(url); };
+    ui::setSystemHooks(hooks);
+    ui::setEndProgramHook([this] { ended = true; });
+    ui::setModalRunner([this](QWidget* dialog) {
+        const QString name = QString::fromLatin1(dialog->metaObject()->className());
+        modalsShown.append(name);
+        dialog->show();
+        auto it = handlers_.find(name);
+        if (it == handlers_.end()) {
+            dialog->hide();
+            QTest::qFail(qPrintable(QStringLiteral("no handler for the modal dialog %1").arg(name)),
+                         __FILE__, __LINE__);
+            return;
+        }
+        it->second(dialog);
+        if (!dialog->isHidden()) {
+            dialog->hide();
+            QTest::qFail(qPrintable(QStringLiteral("the modal dialog %1 is still up").arg(name)),
+                         __FILE__, __LINE__);
+        }
+    });
+    initAppState(programDir.isEmpty() ? fixtureDir() : programDir);
+}
+
+TestRig::~TestRig()
+{
+    ui::destroyScreens();
+    ui::setModalRunner({});
+    ui::setEndProgramHook({});
+    ui::setSystemHooks({});
+    installSoundBackend(nullptr);
+    ui::installRandom(nullptr);
+    ui::Clock::install(nullptr);
+}
+
+void TestRig::onModal(const QString& className, Handler handler) { handlers_[className] = std::move(handler); }

@@ -1,0 +1,174 @@
+#include <QLabel>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "ui/Pictures.h"
+#include "ui/Random.h"
+#include "ui/Timer.h"
+#include "ui/Twips.h"
+
+class TestUi : public QObject {
+    Q_OBJECT
+private slots:
+    void virtualClockFiresInTimeOrder();
+    void reArmingInsideATick();
+    void newIntervalRestartsCountdown();
+    void chainsDoNotDrift();
+    void twipsAndColours_data();
+    void twipsAndColours();
+    void roundsHalvesToEven();
+    void seedingTwiceInOneTickGivesNewNumbers();
+    void randomBelowUsesIntegerPart();
+    void pictureLoadingReportsFailure();
+};
+
+void TestUi::virtualClockFiresInTimeOrder()
+{
+    TestRig rig;
+    QStringList log;
+    ui::Timer a(nullptr, 30), b(nullptr, 20), c(nullptr, 20);
+    connect(&a, &ui::Timer::tick, [&] { log << QStringLiteral("a@%1").arg(rig.now()); });
+    connect(&b, &ui::Timer::tick, [&] { log << QStringLiteral("b@%1").arg(rig.now()); });
+    connect(&c, &ui::Timer::tick, [&] { log << QStringLiteral("c@%1").arg(rig.now()); c.disarm(); });
+    a.arm();
+    b.arm();
+    c.arm();
+    rig.advance(19);
+    QVERIFY(log.isEmpty());
+    rig.advance(41);
+    // Ties go in the order the timers were scheduled; a disarmed timer stays quiet.
+    QCOMPARE(log, QStringList({"b@20", "c@20", "a@30", "b@40", "a@60", "b@60"}));
+    QCOMPARE(rig.now(), qint64(60));
+}
+
+void TestUi::reArmingInsideATick()
+{
+    TestRig rig;
+    QStringList log;
+    ui::Timer first(nullptr, 100), second(nullptr, 10);
+    connect(&first, &ui::Timer::tick, [&] {
+        log << QStringLiteral("first@%1").arg(rig.now());
+        first.disarm();
+        second.arm(); // a tick may arm another timer ...
+    });
+    connect(&second, &ui::Timer::tick, [&] {
+        log << QStringLiteral("second@%1").arg(rig.now());
+        second.disarm();
+        first.setInterval(50); // ... and re-arm the one that disarmed itself
+        first.arm();
+    });
+    first.arm();
+    rig.advance(300);
+    QCOMPARE(log, QStringList({"first@100", "second@110", "first@160", "second@170", "first@220",
+                               "second@230", "first@280", "second@290"}));
+}
+
+void TestUi::newIntervalRestartsCountdown()
+{
+    TestRig rig;
+    int ticks = 0;
+    ui::Timer t(nullptr, 100);
+    connect(&t, &ui::Timer::tick, [&] { ++ticks; });
+    t.arm();
+    rig.advance(90);
+    t.setInterval(100); // the same value still restarts the countdown
+    rig.advance(90);
+    QCOMPARE(ticks, 0);
+    t.arm(); // arming an armed timer keeps its countdown
+    rig.advance(10);
+    QCOMPARE(ticks, 1);
+    t.disarm();
+    t.setInterval(5); // a disarmed timer stays quiet whatever its interval
+    rig.advance(100);
+    QCOMPARE(ticks, 1);
+}
+
+void TestUi::chainsDoNotDrift()
+{
+    TestRig rig;
+    ui::Timer t(nullptr, 500);
+    int ticks = 0;
+    qint64 last = 0;
+    connect(&t, &ui::Timer::tick, [&] {
+        ++ticks;
+        last = rig.now();
+        t.setInterval(ticks == 1 ? 1000 : 20); // a handler that changes its own interval
+    });
+    t.arm();
+    rig.advance(500 + 1000 + 116 * 20);
+    // 500, 1500, then every 20 ms: the 116th tick of the 20 ms run falls exactly at 3820.
+    QCOMPARE(last, qint64(500 + 1000 + 116 * 20));
+    QCOMPARE(ticks, 118);
+}
+
+void TestUi::twipsAndColours_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("window width") << 14010 << 934;
+    QTest::newRow("play area") << 13935 << 929;
+    QTest::newRow("quarter") << 6945 << 463;
+    QTest::newRow("negative") << -45 << -3;
+}
+
+void TestUi::twipsAndColours()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(ui::twips(twips), pixels);
+    QCOMPARE(ui::bgr(0x000080FF), QColor(255, 128, 0)); // written BBGGRR
+    QCOMPARE(ui::paletteColor(9), QColor(0, 0, 255));   // light blue, player A
+    QCOMPARE(ui::paletteColor(12), QColor(255, 0, 0));  // light red, player B
+    QCOMPARE(ui::paletteColor(7), QColor(192, 192, 192));
+}
+
+void TestUi::roundsHalvesToEven()
+{
+    QCOMPARE(ui::roundHalfEven(5280.5), 5280);
+    QCOMPARE(ui::roundHalfEven(5281.5), 5282);
+    QCOMPARE(ui::roundHalfEven(-0.5), 0);
+    QCOMPARE(ui::roundHalfEven(2.6), 3);
+}
+
+void TestUi::seedingTwiceInOneTickGivesNewNumbers()
+{
+    ui::ClockRandom a;
+    a.mix(1234);
+    const double first = a.next();
+    a.mix(1234); // the same clock reading again
+    const double second = a.next();
+    QVERIFY(first != second);
+    for (int i = 0; i < 1000; ++i) {
+        const double r = a.next();
+        QVERIFY(r >= 0.0 && r < 1.0);
+    }
+}
+
+void TestUi::randomBelowUsesIntegerPart()
+{
+    TestRig rig;
+    rig.random.push(0.0);
+    rig.random.push(0.999);
+    rig.random.push(0.5);
+    QCOMPARE(ui::randomBelow(9), 0);
+    QCOMPARE(ui::randomBelow(9), 8);
+    QCOMPARE(ui::randomBelow(9), 4);
+}
+
+void TestUi::pictureLoadingReportsFailure()
+{
+    TestRig rig;
+    QLabel box;
+    box.resize(10, 10);
+    const QString good = fixtureDir() + "Pictures/zoo1/zoo10.jpg";
+    QVERIFY(ui::loadPicture(&box, good, ui::Fit::Natural));
+    QCOMPARE(box.size(), QSize(25, 18)); // the box takes the picture's size
+    QCOMPARE(ui::picturePath(&box), good);
+    QVERIFY(ui::pictureLoads(fixtureDir() + "Pictures/santa fe stucco.bmp"));
+    QVERIFY(!ui::loadPicture(&box, fixtureDir() + "Pictures/colours/colours3.jpg", ui::Fit::Stretch));
+    QVERIFY(box.pixmap().isNull());
+    QVERIFY(!ui::pictureLoads(fixtureDir() + "words_d.txt"));
+}
+
+QTEST_MAIN(TestUi)
+#include "tst_ui.moc"
