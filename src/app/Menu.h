@@ -12,6 +12,10 @@ public:
 
     QLabel* Background = nullptr;
     ui::Timer* Timer1 = nullptr;
+    ui::Timer* MusicTimer = nullptr;
+
+    // A game hands control back: the music starts again 20 ms later when it is wanted.
+    void resumeMusic();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

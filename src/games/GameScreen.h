@@ -1,0 +1,36 @@
+#pragma once
+// What every game screen shares: a 14010 x 10560 twip window centred on the desktop, a play area
+// `Background` kept centred on every resize, the start timer the main menu arms, the way back to
+// the menu, and closing the window ending the program.
+#include <QLabel>
+#include <QWidget>
+#include <cstdint>
+
+#include "ui/Timer.h"
+
+class GameScreen : public QWidget {
+    Q_OBJECT
+public:
+    // backgroundHeight: the play area's height in twips (Snap's is shorter).
+    GameScreen(const QString& caption, uint32_t backColor, int backgroundHeight = 10305);
+
+    // The play area; every control of the game lies on it.
+    QLabel* Background = nullptr;
+
+    // The timer the main menu arms when it opens this game.
+    virtual ui::Timer* startKick() = 0;
+
+    // Menü: the menu takes this screen's window state, CurrentGame := 0, the music comes back
+    // when wanted, the menu shows and this screen hides.
+    void returnToMenu();
+    // Back to the menu without touching CurrentGame or the menu's window state (a topic chooser
+    // cancelled while the game starts up).
+    void returnToMenuShortWay();
+
+    // Screen position of a point of the play area given in twips (for placing result dialogs).
+    QPoint backgroundPointOnScreen(int leftTwips, int topTwips) const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};

@@ -1,0 +1,415 @@
+#include "games/topic/Snap.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/AppState.h"
+#include "app/Sound.h"
+#include "players/ResultDialogs.h"
+#include "ui/Modal.h"
+#include "ui/Pictures.h"
+#include "ui/Random.h"
+#include "ui/Screens.h"
+#include "ui/Twips.h"
+#include "wordsets/Cp1252.h"
+#include "wordsets/WordSet.h"
+
+namespace {
+QLabel* borderedLabel(QWidget* parent, const QFont& font)
+{
+    auto* l = new QLabel(parent);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(font);
+    ui::setBackColor(l, ui::bgr(0x00FFFFFF));
+    return l;
+}
+
+void effect(const char* name)
+{
+    if (appState().SoundEffectsOn)
+        PlayWav(QString::fromLatin1(name));
+}
+} // namespace
+
+Snap::Snap() : TopicGame(QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
+{
+    const QFont wordFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 21.75, true);
+    const QFont scoreFont = ui::screenFont(QStringLiteral("MS Sans Serif"), 18, true);
+    const QFont nameFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true);
+
+    const int frameLeft[3] = {2010, 8130, 5077};
+    const int wordLeft[3] = {1200, 7320, 4260};
+    for (int i = 0; i < 3; ++i) {
+        PictureBox[i] = new QLabel(Background);
+        PictureBox[i]->setFrameShape(QFrame::Box);
+        ui::setBackColor(PictureBox[i], ui::bgr(0x00FFFFFF));
+        ui::place(PictureBox[i], frameLeft[i], 1680, 3780, 2730);
+        PictureBox[i]->setFocusPolicy(Qt::StrongFocus);
+        Image1[i] = new QLabel(PictureBox[i]);
+        Image1[i]->move(0, 0);
+        WordBox[i] = new ui::ClickLabel(Background);
+        WordBox[i]->setFrameShape(QFrame::Box);
+        WordBox[i]->setAlignment(Qt::AlignCenter);
+        WordBox[i]->setFont(wordFont);
+        ui::setBackColor(WordBox[i], ui::bgr(0x00FFFFFF));
+        ui::place(WordBox[i], wordLeft[i], 4800, 5415, 675);
+        connect(WordBox[i], &ui::ClickLabel::clicked, this, &Snap::browserLabelClicked);
+    }
+    PictureBox[2]->hide();
+    WordBox[2]->hide();
+    // The browser's label is wired here already, so the frame only needs to know the controls.
+    browserFrame_ = PictureBox[2];
+    browserImage_ = Image1[2];
+    browserLabel_ = WordBox[2];
+
+    Label1 = new QLabel(QStringLiteral("Zu gewinnen:"), Background);
+    Label1->setToolTip(QStringLiteral(" To be won: "));
+    Label1->setFont(nameFont);
+    Label1->adjustSize();
+    ui::moveTo(Label1, 4680, 840);
+    Played = borderedLabel(Background, scoreFont);
+    ui::place(Played, 6570, 840, 735, 495);
+
+    PlayA = new QLabel(Background);
+    PlayB = new QLabel(Background);
+    for (QLabel* l : {PlayA, PlayB})
+        l->setFont(nameFont);
+    ui::moveTo(PlayA, 2085, 5880);
+    ui::moveTo(PlayB, 8205, 5880);
+    for (int i = 0; i < 2; ++i) {
+        ScoreBox[i] = borderedLabel(Background, scoreFont);
+        ui::place(ScoreBox[i], 0, 5880, 735, 495);
+    }
+
+    Command10 = new ui::Button(Background, QStringLiteral("Pause"), QStringLiteral(" Pause "), 0x00C0C000, 14.25,
+                               LowerRowMiddle, LowerRowTop, BarWidth, BarHeight);
+    Command10->hide();
+    connect(Command10, &QPushButton::clicked, this, &Snap::pause);
+
+    Timer1 = new ui::Timer(this, 1500);
+    connect(Timer1, &ui::Timer::tick, this, &Snap::ChangePicture);
+    Timer2 = new ui::Timer(this, 50);
+    setStartKick(Timer2);
+    Timer4 = new ui::Timer(this, computerDelay(Timer1->interval(), appState().Difficulty));
+    connect(Timer4, &ui::Timer::tick, this, [this] {
+        Timer4->disarm();
+        keyPress(1);
+    });
+    SoundTimer1 = new ui::Timer(this, 20);
+    connect(SoundTimer1, &ui::Timer::tick, this, [this] {
+        SoundTimer1->disarm();
+        media::playWord(LeftWord);
+    });
+    SoundTimer2 = new ui::Timer(this, 20);
+    connect(SoundTimer2, &ui::Timer::tick, this, [this] {
+        SoundTimer2->disarm();
+        media::playWord(RightWord);
+    });
+
+    PlayA->clear();
+    PlayB->clear();
+    // The screen sees every key press before its controls do.
+    qApp->installEventFilter(this);
+}
+
+Snap::~Snap() { qApp->removeEventFilter(this); }
+
+bool Snap::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this && isVisible() && isEnabled()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && !key->text().isEmpty()) {
+            const int code = cp1252::codeOf(key->text().at(0));
+            if (code > 0)
+                keyPress(code);
+        }
+    }
+    return false;
+}
+
+int Snap::computerDelay(int snapInterval, int difficulty)
+{
+    switch (difficulty) {
+    case 1: return snapInterval * 9 / 10;
+    case 2: return snapInterval * 6 / 10;
+    default: return ui::roundHalfEven(snapInterval * 3.5) / 10;
+    }
+}
+
+void Snap::applyOptions()
+{
+    Timer1->setInterval(appState().SnapInterval);
+    Timer4->setInterval(computerDelay(appState().SnapInterval, appState().Difficulty));
+}
+
+bool Snap::playersComplete() const
+{
+    const AppState& s = appState();
+    return TopicGame::playersComplete() && s.PlayerKeyA != 0 && s.PlayerKeyB != 0;
+}
+
+void Snap::afterOptions() { Timer1->setInterval(appState().SnapInterval); }
+
+void Snap::showPlayers()
+{
+    const AppState& s = appState();
+    auto caption = [](const QString& name, int key) {
+        return name + QStringLiteral(" (") + (key > 0 ? QString(cp1252::toChar(uchar(key))) : QString()) + ')';
+    };
+    PlayA->setText(caption(s.PlayerNameA, s.PlayerKeyA));
+    PlayB->setText(caption(s.PlayerNameB, s.PlayerKeyB));
+    PlayA->adjustSize();
+    PlayB->adjustSize();
+    ScoreBox[0]->move(PlayA->x() + PlayA->width() + ui::twips(120), ScoreBox[0]->y());
+    ScoreBox[1]->move(PlayB->x() + PlayB->width() + ui::twips(120), ScoreBox[1]->y());
+}
+
+void Snap::clearSides()
+{
+    for (int side = 0; side < 2; ++side) {
+        WordBox[side]->clear();
+        ui::clearPicture(Image1[side]);
+    }
+}
+
+void Snap::gameReset()
+{
+    AppState& s = appState();
+    BrowseMode = false;
+    SnapsOpen = false;
+    for (ui::Timer* t : {Timer1, Timer2, Timer3, Timer4, SoundTimer1, SoundTimer2})
+        t->disarm();
+    clearSides();
+    for (int side = 0; side < 2; ++side) {
+        PictureBox[side]->show();
+        WordBox[side]->show();
+    }
+    WordBox[2]->hide();
+    ui::clearPicture(Image1[2]);
+    PictureBox[2]->hide();
+    s.PointsA = 25;
+    s.PointsB = 25;
+    s.Pot = 0;
+    ShowScores();
+    Timer1->setInterval(s.SnapInterval);
+    showPlayers();
+    s.FlashPhase = false;
+    LeftWord = -1;
+    RightWord = -1;
+    setEnabled(true);
+    Command1->setFocus();
+}
+
+void Snap::gameStart()
+{
+    Command10->setText(QStringLiteral("Pause"));
+    Command10->setToolTip(QStringLiteral(" Pause "));
+    Command10->show();
+    PictureBox[0]->setFocus();
+    ChangePicture();
+    Timer1->arm();
+}
+
+void Snap::showBrowserArea()
+{
+    for (int side = 0; side < 2; ++side) {
+        PictureBox[side]->hide();
+        WordBox[side]->hide();
+    }
+    PictureBox[2]->show();
+    WordBox[2]->show();
+    BrowseMode = true;
+}
+
+void Snap::browserLabelClicked()
+{
+    if (BrowseMode)
+        TopicGame::browserLabelClicked();
+}
+
+void Snap::showWord(int side, int n)
+{
+    const AppState& s = appState();
+    const QString text = s.CapitalKeyboard ? s.WordsUpper[n] : s.Words[n];
+    WordBox[side]->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), browserFontPoints(int(text.size()), s.CapitalKeyboard), true));
+    WordBox[side]->setText(text);
+    QLabel* image = Image1[side];
+    ui::loadPicture(image, media::wordPicturePath(n), ui::Fit::Natural);
+    const int frameW = ui::twips(3780), frameH = ui::twips(2730);
+    if (image->width() < frameW)
+        image->move((frameW - image->width()) / 2, image->y());
+    if (image->height() < frameH)
+        image->move(image->x(), (frameH - image->height()) / 2);
+}
+
+void Snap::ChangePicture()
+{
+    AppState& s = appState();
+    Timer1->setInterval(s.SnapInterval);
+    if (s.Pot == 50) {
+        gameOverNoWinner();
+        return;
+    }
+    s.Pot = int16_t(s.Pot + 1);
+    auto takePoint = [&s](int16_t& first, int16_t& other) {
+        if (first < 1)
+            other = int16_t(other - 1);
+        else
+            first = int16_t(first - 1);
+    };
+    if (s.FlashPhase) {
+        takePoint(s.PointsB, s.PointsA);
+        DrawWord(1);
+        showWord(1, RightWord);
+        SoundTimer2->arm();
+    } else {
+        takePoint(s.PointsA, s.PointsB);
+        DrawWord(0);
+        showWord(0, LeftWord);
+        SoundTimer1->arm();
+    }
+    if (LeftWord == RightWord && !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty() && !s.TwoPlayers)
+        Timer4->arm();
+    ShowScores();
+    s.FlashPhase = !s.FlashPhase;
+}
+
+void Snap::DrawWord(int side)
+{
+    SnapsOpen = true;
+    ui::seedRandomFromClock();
+    int16_t& number = side == 0 ? LeftWord : RightWord;
+    const int16_t previous = number;
+    do {
+        number = int16_t(ui::randomBelow(9));
+    } while (number == previous);
+}
+
+void Snap::ShowScores()
+{
+    const AppState& s = appState();
+    Played->setText(QString::number(s.Pot));
+    ScoreBox[0]->setText(QString::number(s.PointsA));
+    ScoreBox[1]->setText(QString::number(s.PointsB));
+}
+
+void Snap::keyPress(int code)
+{
+    AppState& s = appState();
+    if (code >= 97 && code <= 122)
+        code -= 32;
+    if (!SnapsOpen || (code != s.PlayerKeyA && code != s.PlayerKeyB && code != 1))
+        return;
+    SnapsOpen = false;
+    Timer1->disarm();
+    Timer4->disarm();
+    SoundTimer1->disarm();
+    SnapKey = int16_t(code);
+    JudgeSnap();
+    s.Pot = 0;
+    ShowScores();
+    setEnabled(false);
+    if (s.PointsA == 50 || s.PointsB == 50) {
+        Command2->hide();
+        if (s.PointsB == 50 && !s.TwoPlayers)
+            effect("laugh.wav");
+        else
+            effect("success.wav");
+        WinGame& win = ui::screen<WinGame>();
+        placeResult(&win, 6060);
+        ui::showModal(&win);
+        stopHandler();
+        return;
+    }
+    WinPoints& points = ui::screen<WinPoints>();
+    placeResult(&points, 6840);
+    ui::showModal(&points);
+    Background->setFocus();
+}
+
+void Snap::JudgeSnap()
+{
+    AppState& s = appState();
+    WinPoints& points = ui::screen<WinPoints>();
+    WinGame& win = ui::screen<WinGame>();
+    const bool right = LeftWord == RightWord && !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty();
+    const bool byA = SnapKey == s.PlayerKeyA;
+    for (QLabel* l : {points.Label1, win.Label1}) {
+        l->setText(right ? QStringLiteral("Richtig!") : QStringLiteral("Falsch!"));
+        l->setToolTip(right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! "));
+    }
+    // A right snap wins the pot for the snapper, a wrong one for the other player.
+    if (right == byA) {
+        s.PointsA = int16_t(s.PointsA + s.Pot);
+        PotWinnerName = s.PlayerNameA;
+    } else {
+        s.PointsB = int16_t(s.PointsB + s.Pot);
+        PotWinnerName = s.PlayerNameB;
+    }
+    if (s.PointsA < 50 && s.PointsB < 50)
+        effect(right ? "dingdong.wav" : "error.wav");
+
+    points.Label2->setText(PotWinnerName + QStringLiteral(" gewinnt!"));
+    points.Label2->setToolTip(PotWinnerName == QStringLiteral("Der Computer")
+                                  ? QStringLiteral(" The computer wins! ")
+                                  : QStringLiteral(" ") + PotWinnerName + QStringLiteral(" wins! "));
+    if (s.PointsA == 50) {
+        win.Label2->setText(s.PlayerNameA + QStringLiteral(" gewinnt!"));
+        win.Label2->setToolTip(QStringLiteral(" ") + s.PlayerNameA + QStringLiteral(" wins! "));
+    } else if (s.PointsB == 50) {
+        win.Label2->setText(s.PlayerNameB + QStringLiteral(" gewinnt!"));
+        win.Label2->setToolTip(s.TwoPlayers ? QStringLiteral(" ") + s.PlayerNameB + QStringLiteral(" wins! ")
+                                            : QStringLiteral(" The computer wins! "));
+    }
+}
+
+void Snap::gameOverNoWinner()
+{
+    Timer1->disarm();
+    Command2->hide();
+    WinGame& win = ui::screen<WinGame>();
+    win.Label1->setText(QStringLiteral("Niemand gewinnt !"));
+    win.Label1->setToolTip(QStringLiteral(" No-one wins ! "));
+    win.Label2->clear();
+    win.Label2->setToolTip(QString());
+    setEnabled(false);
+    clearSides();
+    effect("complete.wav");
+    placeResult(&win, 6060);
+    ui::showModal(&win);
+    stopHandler();
+}
+
+void Snap::placeResult(QWidget* dialog, int topTwips)
+{
+    dialog->move(backgroundPointOnScreen(5160, topTwips));
+}
+
+void Snap::pause()
+{
+    if (Command10->text() == QStringLiteral("Pause")) {
+        Command10->setText(QStringLiteral("Weiter"));
+        Command10->setToolTip(QStringLiteral(" Continue "));
+        Timer1->disarm();
+        Timer4->disarm();
+        SnapsOpen = false;
+        return;
+    }
+    Command10->setText(QStringLiteral("Pause"));
+    Command10->setToolTip(QStringLiteral(" Pause "));
+    ChangePicture();
+    Timer1->arm();
+    SnapsOpen = true;
+    PictureBox[0]->setFocus();
+}
+
+void Snap::resumeAfterPoints()
+{
+    appState().FlashPhase = false;
+    Timer1->setInterval(100);
+    Timer1->arm();
+    setEnabled(true);
+    clearSides();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// "Schnipp Schnapp": two pictures change in turn; the first player to press their key on a match
+// wins the pot.
+#include <array>
+
+#include "games/topic/TopicGame.h"
+
+class Snap : public TopicGame {
+    Q_OBJECT
+public:
+    Snap();
+    ~Snap() override;
+
+    std::array<QLabel*, 3> PictureBox{};      // left, right, and the word browser's frame
+    std::array<QLabel*, 3> Image1{};          // the pictures inside them
+    std::array<ui::ClickLabel*, 3> WordBox{}; // left word, right word, the browser's word
+    QLabel* Label1 = nullptr;                 // "Zu gewinnen:"
+    QLabel* Played = nullptr;                 // the pot
+    QLabel* PlayA = nullptr;
+    QLabel* PlayB = nullptr;
+    std::array<QLabel*, 2> ScoreBox{};
+    ui::Button* Command10 = nullptr; // Pause / Weiter
+
+    ui::Timer* Timer1 = nullptr; // a change of picture every SnapInterval
+    ui::Timer* Timer2 = nullptr; // the start kick
+    ui::Timer* Timer4 = nullptr; // the computer's snap
+    ui::Timer* SoundTimer1 = nullptr;
+    ui::Timer* SoundTimer2 = nullptr;
+
+    int16_t LeftWord = -1;
+    int16_t RightWord = -1;
+    bool SnapsOpen = false;
+    int16_t SnapKey = 0;
+    QString PotWinnerName;
+    bool BrowseMode = false;
+
+    void ChangePicture();
+    void DrawWord(int side);
+    void JudgeSnap();
+    void ShowScores();
+    // A key press with its Windows-1252 character code; the computer snaps with code 1.
+    void keyPress(int code);
+    void pause();
+
+    // The computer's delay for SnapInterval and Difficulty, in ms.
+    static int computerDelay(int snapInterval, int difficulty);
+    // Timer1 follows SnapInterval and Timer4 the computer's delay (after the options dialog).
+    void applyOptions();
+    // The name labels with their keys, and the score labels just right of them.
+    void showPlayers();
+    // The points dialog's Weiter: the game goes on 100 ms later, left side first.
+    void resumeAfterPoints();
+
+    void browserLabelClicked() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool playersComplete() const override;
+    bool wantsKeyFields() const override { return true; }
+    void gameReset() override;
+    void gameStart() override;
+    QList<QWidget*> gameButtons() const override { return {Command10}; }
+    QWidget* playFocus() override { return PictureBox[0]; }
+    void showBrowserArea() override;
+    bool focusBeginnenAfterDialogs() const override { return true; }
+    void afterOptions() override;
+
+private:
+    void showWord(int side, int n);
+    void clearSides();
+    void placeResult(QWidget* dialog, int topTwips);
+    void gameOverNoWinner();
+};

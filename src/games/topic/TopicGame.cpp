@@ -1,0 +1,281 @@
+#include "games/topic/TopicGame.h"
+
+#include "app/AppState.h"
+#include "games/topic/Connections.h"
+#include "games/topic/Guessing.h"
+#include "games/topic/Memory.h"
+#include "games/topic/Snap.h"
+#include "help/Help.h"
+#include "players/GetNames.h"
+#include "players/Options.h"
+#include "ui/Modal.h"
+#include "ui/Pictures.h"
+#include "ui/Screens.h"
+#include "ui/Twips.h"
+#include "wordsets/GetWords.h"
+#include "wordsets/WordSet.h"
+
+namespace {
+constexpr uint32_t BarColour = 0x00C0C000;
+constexpr double BarPoints = 14.25;
+} // namespace
+
+TopicGame::TopicGame(const QString& caption, uint32_t backColor, int backgroundHeight)
+    : GameScreen(caption, backColor, backgroundHeight)
+{
+    auto button = [this](const char* caption, const char* tip) {
+        auto* b = new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour,
+                                 BarPoints, 0, 0, BarWidth, BarHeight);
+        b->hide();
+        return b;
+    };
+    Command1 = button("Beginnen", " Start ");
+    Command2 = button("Stop", " Stop ");
+    Command3 = button("Neue Spieler", " Change Players ");
+    Command4 = button("Neue Wörter", " Change Words ");
+    Command5 = button("Optionen", " Options ");
+    Command6 = button("Die Wörter sehen", " See the Words ");
+    Command7 = button("Notizen", " Notes ");
+    Command8 = button("Menü", " Menu ");
+    Command9 = button("Weiter", " Next ");
+    Command11 = button("Noch einmal", " Again ");
+    placeButtonBar();
+
+    connect(Command1, &QPushButton::clicked, this, &TopicGame::beginnen);
+    connect(Command2, &QPushButton::clicked, this, &TopicGame::stopHandler);
+    connect(Command3, &QPushButton::clicked, this, &TopicGame::neueSpieler);
+    connect(Command4, &QPushButton::clicked, this, &TopicGame::neueWoerter);
+    connect(Command5, &QPushButton::clicked, this, &TopicGame::optionen);
+    connect(Command6, &QPushButton::clicked, this, &TopicGame::woerterSehen);
+    connect(Command7, &QPushButton::clicked, this, &TopicGame::notizen);
+    connect(Command8, &QPushButton::clicked, this, &GameScreen::returnToMenu);
+    connect(Command9, &QPushButton::clicked, this, &TopicGame::weiter);
+    connect(Command11, &QPushButton::clicked, this, &TopicGame::nochEinmal);
+
+    TimerStartup = new ui::Timer(this, 500);
+    connect(TimerStartup, &ui::Timer::tick, this, &TopicGame::startUp);
+    Timer3 = new ui::Timer(this, 20);
+    connect(Timer3, &ui::Timer::tick, this, [this] {
+        Timer3->disarm();
+        returnToMenu();
+    });
+}
+
+void TopicGame::placeButtonBar()
+{
+    // The bar in two centred rows; while a round runs or the browser shows, Stop, Noch einmal
+    // (where Snap's Pause also stands) and Weiter take a lower row.
+    const int gap = 240;
+    auto row = [&](std::initializer_list<ui::Button*> buttons, int rowTop) {
+        const int n = int(buttons.size());
+        int left = (13935 - (n * BarWidth + (n - 1) * gap)) / 2;
+        for (ui::Button* b : buttons) {
+            ui::place(b, left, rowTop, BarWidth, BarHeight);
+            left += BarWidth + gap;
+        }
+    };
+    row({Command1, Command3, Command4, Command5}, 7440);
+    row({Command6, Command7, Command8}, 8160);
+    ui::place(Command11, LowerRowMiddle, LowerRowTop, BarWidth, BarHeight);
+    ui::place(Command2, LowerRowMiddle - gap - BarWidth, LowerRowTop, BarWidth, BarHeight);
+    ui::place(Command9, LowerRowMiddle + BarWidth + gap, LowerRowTop, BarWidth, BarHeight);
+}
+
+void TopicGame::setStartKick(ui::Timer* kick)
+{
+    kick_ = kick;
+    connect(kick_, &ui::Timer::tick, this, [this] {
+        kick_->disarm();
+        TimerStartup->arm();
+    });
+}
+
+void TopicGame::setBrowser(QWidget* frame, QLabel* image, ui::ClickLabel* label)
+{
+    browserFrame_ = frame;
+    browserImage_ = image;
+    browserLabel_ = label;
+    connect(label, &ui::ClickLabel::clicked, this, &TopicGame::browserLabelClicked);
+}
+
+TopicGame* TopicGame::current()
+{
+    switch (appState().CurrentGame) {
+    case 1: return &ui::screen<Snap>();
+    case 2: return &ui::screen<Memory>();
+    case 3: return &ui::screen<Connections>();
+    case 4: return &ui::screen<Guessing>();
+    default: return nullptr;
+    }
+}
+
+bool TopicGame::playersComplete() const
+{
+    const AppState& s = appState();
+    return !s.PlayerNameA.isEmpty() && !s.PlayerNameB.isEmpty();
+}
+
+void TopicGame::startUp()
+{
+    TimerStartup->disarm();
+    unsetCursor();
+    AppState& s = appState();
+    s.PlayersChanged = false;
+    if (!playersComplete()) {
+        GetNames& names = ui::screen<GetNames>();
+        const bool keys = wantsKeyFields();
+        names.Label3->setVisible(keys);
+        names.Label4->setVisible(keys);
+        names.TextBox[2]->setVisible(keys);
+        names.TextBox[3]->setVisible(keys);
+        names.Command1->setEnabled(false);
+        if (s.PlayerNameA.isEmpty())
+            names.TextBox[0]->clear();
+        names.Timer2->arm();
+        ui::showModal(&names);
+    }
+    if (s.PlayersChanged)
+        return; // Timer3 takes the screen back to the menu
+    s.TopicCancelled = false;
+    if (s.Words[0].isEmpty()) {
+        ui::screen<GetWords>().Timer1->arm();
+        ui::showModal(&ui::screen<GetWords>());
+    }
+    if (s.TopicCancelled) {
+        returnToMenuShortWay();
+        return;
+    }
+    stopHandler();
+}
+
+void TopicGame::stopHandler()
+{
+    for (QWidget* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8})
+        b->show();
+    for (QWidget* b : {Command2, Command9, Command11})
+        b->hide();
+    for (QWidget* b : gameButtons())
+        b->hide();
+    gameReset();
+}
+
+void TopicGame::beginnen()
+{
+    if (appState().Words[0].isEmpty()) {
+        ui::screen<GetWords>().Timer1->arm();
+        ui::showModal(&ui::screen<GetWords>());
+        return;
+    }
+    for (QWidget* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9, Command11})
+        b->hide();
+    Command2->show();
+    for (QWidget* b : gameButtons())
+        b->show();
+    playFocus()->setFocus();
+    gameStart();
+}
+
+void TopicGame::afterDialog()
+{
+    if (focusBeginnenAfterDialogs())
+        Command1->setFocus();
+}
+
+void TopicGame::neueSpieler()
+{
+    ui::screen<GetNames>().Timer2->arm();
+    ui::showModal(&ui::screen<GetNames>());
+    afterDialog();
+}
+
+void TopicGame::neueWoerter()
+{
+    ui::screen<GetWords>().Timer1->arm();
+    ui::showModal(&ui::screen<GetWords>());
+    afterDialog();
+    if (appState().Words[0].isEmpty())
+        returnToMenu();
+}
+
+void TopicGame::optionen()
+{
+    ui::screen<Options>().Timer1->arm();
+    ui::showModal(&ui::screen<Options>());
+    afterOptions();
+    afterDialog();
+}
+
+void TopicGame::notizen()
+{
+    ui::screen<Help>().Timer1->arm();
+    ui::showModal(&ui::screen<Help>());
+    afterDialog();
+}
+
+void TopicGame::woerterSehen()
+{
+    for (QWidget* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8})
+        b->hide();
+    Command2->show();
+    Command9->show();
+    showBrowserArea();
+    BrowseIndex = -1;
+    showNextWord();
+}
+
+double browserFontPoints(int length, bool capitals)
+{
+    if (capitals)
+        return length < 16 ? 22 : length <= 20 ? 20 : 16;
+    return length < 19 ? 22 : length <= 22 ? 20 : 18;
+}
+
+void TopicGame::showNextWord()
+{
+    AppState& s = appState();
+    BrowseIndex = int16_t(BrowseIndex + 1);
+    const int n = BrowseIndex;
+    const QString text = s.CapitalKeyboard ? s.WordsUpper[n] : s.Words[n];
+    browserLabel_->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), browserFontPoints(int(text.size()), s.CapitalKeyboard), true));
+    browserLabel_->setText(text);
+
+    ui::loadPicture(browserImage_, media::wordPicturePath(n), ui::Fit::Natural);
+    // A picture smaller than the frame is centred in it.
+    if (browserImage_->width() < ui::twips(3780))
+        browserImage_->move((ui::twips(3780) - browserImage_->width()) / 2, browserImage_->y());
+    if (browserImage_->height() < ui::twips(2730))
+        browserImage_->move(browserImage_->x(), (ui::twips(2730) - browserImage_->height()) / 2);
+
+    media::playWord(n);
+    Command11->show();
+    if (n == 8) {
+        Command9->setText(QStringLiteral("Ende"));
+        Command9->setToolTip(QStringLiteral(" Finish "));
+    } else {
+        Command9->setText(QStringLiteral("Weiter"));
+        Command9->setToolTip(QStringLiteral(" Next "));
+    }
+    Command9->setFocus();
+    afterShowNextWord();
+}
+
+void TopicGame::weiter()
+{
+    if (BrowseIndex + 1 != appState().WordCount) {
+        showNextWord();
+        return;
+    }
+    Command9->hide();
+    Command9->setText(QStringLiteral("Weiter"));
+    Command9->setToolTip(QStringLiteral(" Next "));
+    stopHandler();
+}
+
+void TopicGame::nochEinmal() { media::replay(); }
+
+void TopicGame::browserLabelClicked()
+{
+    // A user's set keeps a full path in MediaPath; replay() plays it as one, so the word is
+    // spoken for both kinds of set.
+    media::replay();
+}
