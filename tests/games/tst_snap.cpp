@@ -1,0 +1,346 @@
+#include <QTest>
+
+#include "GameTestSupport.h"
+#include "games/topic/Snap.h"
+#include "ui/Pictures.h"
+#include "ui/Screens.h"
+
+// Random numbers r for DrawWord: word n is drawn by n / 9 + a little.
+static double word(int n) { return n / 9.0 + 0.01; }
+
+class TestSnap : public QObject {
+    Q_OBJECT
+private slots:
+    void firstChangesAndScores();
+    void rightSnapByEachPlayer_data();
+    void rightSnapByEachPlayer();
+    void wrongSnapGivesPotToOther();
+    void snapRightAfterWeiterIsWrong();
+    void computerSnapsOnlyOnEqualPictures_data();
+    void computerSnapsOnlyOnEqualPictures();
+    void computerDelay_data();
+    void computerDelay();
+    void questionMarkIsComputersKey();
+    void fiftyChangesNobodyWins();
+    void computerWinsGame();
+    void playerWinsGame();
+    void pauseAndWeiter();
+    void effectsOffStillSpeaks();
+};
+
+// A Snap screen at the button bar with players and the zoo loaded.
+static Snap& readySnap(TestRig& rig, bool two)
+{
+    Q_UNUSED(rig);
+    setPlayers(two);
+    loadZoo();
+    appState().CurrentGame = 1;
+    Snap& snap = ui::screen<Snap>();
+    snap.show();
+    snap.stopHandler();
+    return snap;
+}
+
+void TestSnap::firstChangesAndScores()
+{
+    TestRig rig;
+    Snap& snap = readySnap(rig, true);
+    QCOMPARE(snap.PlayA->text(), QStringLiteral("Anna (A)"));
+    QCOMPARE(snap.ScoreBox[0]->x(), snap.PlayA->x() + snap.PlayA->width() + 8);
+    rig.random.push(word(3));
+    rig.random.push(word(5));
+    snap.Command1->click();
+    const AppState& s = appState();
+    QCOMPARE(s.PointsA, int16_t(24));
+    QCOMPARE(s.PointsB, int16_t(25));
+    QCOMPARE(s.Pot, int16_t(1));
+    QCOMPARE(snap.Played->text(), QStringLiteral("1"));
+    QCOMPARE(snap.WordBox[0]->text(), QStringLiteral("die Giraffe"));
+    QVERIFY(snap.WordBox[1]->text().isEmpty());
+    QCOMPARE(ui::picturePath(snap.Image1[0]), fixtureDir() + "Pictures/zoo1/zoo13.jpg");
+    QVERIFY(!snap.Command2->isHidden() && !snap.Command10->isHidden() && snap.Command1->isHidden());
+    rig.advance(20); // the left word is spoken by its sound tick
+    QCOMPARE(rig.sound.names(), QStringList{"zoo13.wav"});
+
+    rig.advance(1479);
+    QCOMPARE(s.Pot, int16_t(1));
+    rig.advance(1);
+    QCOMPARE(s.PointsA, int16_t(24));
+    QCOMPARE(s.PointsB, int16_t(24));
+    QCOMPARE(s.Pot, int16_t(2));
+    QCOMPARE(snap.WordBox[1]->text(), QStringLiteral("der Affe"));
+    rig.advance(20);
+    QCOMPARE(rig.sound.names().last(), QStringLiteral("zoo15.wav"));
+    QVERIFY(rig.modalsShown.isEmpty());
+}
+
+void TestSnap::rightSnapByEachPlayer_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("pointsA");
+    QTest::addColumn<int>("pointsB");
+    QTest::addColumn<QString>("result");
+    // Small letters count as capitals.
+    QTest::newRow("player A") << 'a' << 26 << 24 << "Richtig!|Anna gewinnt!| Anna wins! ";
+    QTest::newRow("player B") << 'L' << 24 << 26 << "Richtig!|Ben gewinnt!| Ben wins! ";
+}
+
+void TestSnap::rightSnapByEachPlayer()
+{
+    QFETCH(char, key);
+    QFETCH(int, pointsA);
+    QFETCH(int, pointsB);
+    QFETCH(QString, result);
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, true);
+    rig.random.push(word(4));
+    rig.random.push(word(4));
+    snap.Command1->click();
+    rig.advance(1500);
+    QTest::keyClick(snap.PictureBox[0], key);
+    QCOMPARE(results.shown, QStringList{result});
+    const AppState& s = appState();
+    QCOMPARE(int(s.PointsA), pointsA);
+    QCOMPARE(int(s.PointsB), pointsB);
+    QCOMPARE(s.Pot, int16_t(0));
+    QCOMPARE(rig.sound.names().last(), QStringLiteral("dingdong.wav"));
+    // Weiter: the game goes on 100 ms later, left side first, from empty sides.
+    QVERIFY(snap.isEnabled());
+    QVERIFY(snap.WordBox[0]->text().isEmpty() && snap.WordBox[1]->text().isEmpty());
+    rig.random.push(word(1));
+    rig.advance(100);
+    QCOMPARE(snap.WordBox[0]->text(), QStringLiteral("der Tiger"));
+    QVERIFY(snap.WordBox[1]->text().isEmpty());
+    QCOMPARE(s.Pot, int16_t(1));
+    QCOMPARE(snap.Timer1->interval(), 1500);
+}
+
+void TestSnap::wrongSnapGivesPotToOther()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, true);
+    rig.random.push(word(1));
+    rig.random.push(word(2));
+    snap.Command1->click();
+    rig.advance(1500);
+    QTest::keyClick(snap.PictureBox[0], 'A');
+    QCOMPARE(results.shown, QStringList{"Falsch!|Ben gewinnt!| Ben wins! "});
+    QCOMPARE(appState().PointsA, int16_t(24));
+    QCOMPARE(appState().PointsB, int16_t(26));
+    QCOMPARE(rig.sound.names().last(), QStringLiteral("error.wav"));
+    // Keys that are no player's key are ignored.
+    rig.advance(100);
+    QTest::keyClick(snap.PictureBox[0], 'x');
+    QCOMPARE(results.shown.size(), 1);
+}
+
+void TestSnap::snapRightAfterWeiterIsWrong()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, true);
+    rig.random.push(word(1));
+    rig.random.push(word(2));
+    snap.Command1->click();
+    rig.advance(1500);
+    QTest::keyClick(snap.PictureBox[0], 'L'); // wrong: pot to Anna
+    // The left side now draws the number the emptied right side still holds.
+    rig.random.push(word(2));
+    rig.advance(100);
+    QCOMPARE(snap.LeftWord, snap.RightWord);
+    QTest::keyClick(snap.PictureBox[0], 'L');
+    QCOMPARE(results.shown.last(), QStringLiteral("Falsch!|Anna gewinnt!| Anna wins! "));
+}
+
+void TestSnap::computerSnapsOnlyOnEqualPictures_data()
+{
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("beginner 90 %") << 1 << 1350;
+    QTest::newRow("intermediate 60 %") << 2 << 900;
+    QTest::newRow("expert 35 %") << 3 << 525;
+}
+
+void TestSnap::computerSnapsOnlyOnEqualPictures()
+{
+    QFETCH(int, difficulty);
+    QFETCH(int, delay);
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    appState().Difficulty = int16_t(difficulty);
+    Snap& snap = readySnap(rig, false);
+    snap.applyOptions();
+    // Different pictures: the computer stays still for the whole interval.
+    rig.random.push(word(0));
+    rig.random.push(word(6));
+    rig.random.push(word(6)); // left again, now equal to the right
+    snap.Command1->click();
+    rig.advance(1500 + 1499);
+    QVERIFY(results.shown.isEmpty());
+    rig.advance(1); // the left side changes to the right side's word
+    QCOMPARE(snap.LeftWord, snap.RightWord);
+    rig.advance(delay - 1);
+    QVERIFY(results.shown.isEmpty());
+    rig.advance(1);
+    QCOMPARE(results.shown, QStringList{"Richtig!|Der Computer gewinnt!| The computer wins! "});
+}
+
+void TestSnap::computerDelay_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("difficulty");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("1500 beginner") << 1500 << 1 << 1350;
+    QTest::newRow("1500 intermediate") << 1500 << 2 << 900;
+    QTest::newRow("1500 expert") << 1500 << 3 << 525;
+    QTest::newRow("1001 expert, half to even") << 1001 << 3 << 350;
+    QTest::newRow("1000 expert") << 1000 << 3 << 350;
+    QTest::newRow("2500 expert") << 2500 << 3 << 875;
+    QTest::newRow("2500 intermediate") << 2500 << 2 << 1500;
+}
+
+void TestSnap::computerDelay()
+{
+    QFETCH(int, interval);
+    QFETCH(int, difficulty);
+    QFETCH(int, delay);
+    QCOMPARE(Snap::computerDelay(interval, difficulty), delay);
+}
+
+void TestSnap::questionMarkIsComputersKey()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, false);
+    QCOMPARE(snap.PlayB->text(), QStringLiteral("Der Computer (?)"));
+    rig.random.push(word(2));
+    rig.random.push(word(2));
+    snap.Command1->click();
+    rig.advance(1500);
+    QTest::keyClick(snap.PictureBox[0], '?');
+    QCOMPARE(results.shown, QStringList{"Richtig!|Der Computer gewinnt!| The computer wins! "});
+    QCOMPARE(appState().PointsB, int16_t(26));
+}
+
+void TestSnap::fiftyChangesNobodyWins()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, true);
+    for (int i = 0; i < 120; ++i)
+        rig.random.push(word(i % 9));
+    snap.Command1->click();
+    rig.advance(49 * 1500);
+    QCOMPARE(appState().Pot, int16_t(50));
+    QCOMPARE(appState().PointsA + appState().PointsB, 0);
+    QVERIFY(results.shown.isEmpty());
+    rig.advance(1500);
+    QCOMPARE(results.shown, QStringList{"Niemand gewinnt !||"});
+    QVERIFY(rig.sound.names().contains("complete.wav"));
+    // Back at the button bar with fresh scores.
+    QVERIFY(!snap.Command1->isHidden() && snap.Command2->isHidden() && snap.Command10->isHidden());
+    QVERIFY(snap.isEnabled());
+    QCOMPARE(appState().PointsA, int16_t(25));
+    QVERIFY(!snap.Timer1->isArmed());
+}
+
+void TestSnap::computerWinsGame()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, false);
+    rig.random.push(word(0));
+    rig.random.push(word(1));
+    snap.Command1->click();
+    AppState& s = appState();
+    s.PointsA = 0; // the sum stays 50
+    s.PointsB = 49;
+    rig.advance(1500);
+    QCOMPARE(s.PointsB, int16_t(48));
+    QTest::keyClick(snap.PictureBox[0], 'A'); // wrong: the pot goes to the computer
+    QCOMPARE(results.shown, QStringList{"Falsch!|Der Computer gewinnt!| The computer wins! "});
+    QCOMPARE(rig.sound.names().last(), QStringLiteral("laugh.wav"));
+    QVERIFY(!snap.Command1->isHidden());
+}
+
+void TestSnap::playerWinsGame()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, true);
+    rig.random.push(word(7));
+    rig.random.push(word(7));
+    snap.Command1->click();
+    AppState& s = appState();
+    s.PointsA = 1;
+    s.PointsB = 48;
+    rig.advance(1500); // B pays the change: 1 : 47, pot 2
+    QTest::keyClick(snap.PictureBox[0], 'l');
+    QCOMPARE(s.PointsB, int16_t(49));
+    rig.random.push(word(8));
+    rig.advance(100);  // left: Anna pays her last point
+    QCOMPARE(s.PointsA, int16_t(0));
+    rig.random.push(word(8));
+    rig.advance(1500); // right: Ben pays
+    QCOMPARE(s.PointsB, int16_t(48));
+    QCOMPARE(snap.LeftWord, snap.RightWord);
+    QTest::keyClick(snap.PictureBox[0], 'L');
+    QCOMPARE(results.shown.last(), QStringLiteral("Richtig!|Ben gewinnt!| Ben wins! "));
+    QCOMPARE(rig.sound.names().last(), QStringLiteral("success.wav"));
+}
+
+void TestSnap::pauseAndWeiter()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    Snap& snap = readySnap(rig, true);
+    rig.random.push(word(3));
+    rig.random.push(word(3));
+    snap.Command1->click();
+    rig.advance(700);
+    snap.Command10->click();
+    QCOMPARE(snap.Command10->text(), QStringLiteral("Weiter"));
+    QCOMPARE(snap.Command10->toolTip(), QStringLiteral(" Continue "));
+    rig.advance(5000);
+    QCOMPARE(appState().Pot, int16_t(1));
+    QTest::keyClick(snap.PictureBox[0], 'A'); // ignored while paused
+    QVERIFY(results.shown.isEmpty());
+    rig.random.push(word(5));
+    snap.Command10->click();
+    QCOMPARE(snap.Command10->text(), QStringLiteral("Pause"));
+    QCOMPARE(appState().Pot, int16_t(2)); // a new picture at once
+    rig.advance(1499);
+    QCOMPARE(appState().Pot, int16_t(2));
+    rig.advance(1);
+    QCOMPARE(appState().Pot, int16_t(3));
+}
+
+void TestSnap::effectsOffStillSpeaks()
+{
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    appState().SoundEffectsOn = false;
+    Snap& snap = readySnap(rig, true);
+    rig.random.push(word(2));
+    rig.random.push(word(2));
+    snap.Command1->click();
+    rig.advance(1500);
+    rig.advance(20);
+    QTest::keyClick(snap.PictureBox[0], 'A');
+    QCOMPARE(rig.sound.names(), QStringList({"zoo12.wav", "zoo12.wav"}));
+}
+
+QTEST_MAIN(TestSnap)
+#include "tst_snap.moc"
