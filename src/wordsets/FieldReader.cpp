@@ -6,20 +6,28 @@
 
 FieldReader::FieldReader(QIODevice* device) : dev_(device) {}
 
+bool FieldReader::fill()
+{
+    if (pos_ < buffer_.size())
+        return true;
+    // Reading in blocks: the device is asked once per block, not once per character.
+    buffer_ = dev_->read(BlockSize);
+    pos_ = 0;
+    return !buffer_.isEmpty();
+}
+
 int FieldReader::peek()
 {
-    char c;
-    if (dev_->peek(&c, 1) != 1)
+    if (!fill())
         return -1;
-    return static_cast<unsigned char>(c);
+    return static_cast<unsigned char>(buffer_[pos_]);
 }
 
 int FieldReader::get()
 {
-    char c;
-    if (!dev_->getChar(&c))
+    if (!fill())
         return -1;
-    return static_cast<unsigned char>(c);
+    return static_cast<unsigned char>(buffer_[pos_++]);
 }
 
 void FieldReader::skipLineBreak(int c)

@@ -7,6 +7,7 @@
 //    closing quote up to the next comma or line end is skipped.
 //  - An empty line, or nothing between two commas, is an empty field.
 #include <QByteArray>
+#include <QtGlobal>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -21,10 +22,14 @@ public:
     static constexpr int MaxFieldLength = 4096;
 
 private:
+    static constexpr int BlockSize = 4096;
+    bool fill();
     int peek();
     int get();
     void skipLineBreak(int c);
     QIODevice* dev_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
 };
 
 // Every field of a byte string (tests and small files). At most maxFields when maxFields >= 0.
