@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Rebuilds the program's data/ from tools/manifest.txt: the word-set file, the pictures,
+# the spoken words and letters, the effects, the menu music and the artwork.
+# Also writes contact sheets of all pictures to tools/out/ for review.
+#   tools/make_data.sh            everything
+#   tools/make_data.sh pictures   only words, pictures, artwork and sheets
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+TOOLS=$ROOT/tools
+OUT=$TOOLS/out
+DATA=$ROOT/data
+SOUNDS=$DATA/Sounds
+SF2=/usr/share/sounds/sf2/FluidR3_GM.sf2
+JOBS=2   # the machines have two cores; leave one for whoever else is building
+
+need=()
+command -v espeak-ng >/dev/null || need+=(espeak-ng)
+command -v sox >/dev/null || need+=(sox)
+command -v fluidsynth >/dev/null || need+=(fluidsynth)
+[ -e "$SF2" ] || need+=(fluid-soundfont-gm)
+fc-list | grep -qi "Noto Color Emoji" || need+=(fonts-noto-color-emoji)
+fc-list | grep -qi "Comic Neue" || need+=(fonts-comic-neue)
+fc-list | grep -qi "DejaVu Sans" || need+=(fonts-dejavu-core)
+[ -e /usr/lib/x86_64-linux-gnu/cmake/Qt6Gui/Qt6GuiConfig.cmake ] || [ -n "$(find /usr/lib -path '*cmake/Qt6Gui/Qt6GuiConfig.cmake' 2>/dev/null | head -1)" ] || need+=(qt6-base-dev)
+command -v cmake >/dev/null || need+=(cmake)
+command -v ninja >/dev/null || need+=(ninja-build)
+command -v g++ >/dev/null || need+=(g++)
+command -v python3 >/dev/null || need+=(python3)
+if [ ${#need[@]} -gt 0 ]; then
+  echo "Installing ${need[*]}"
+  sudo=""
+  [ "$(id -u)" = 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
+fi
+
+echo "== words"
+python3 "$TOOLS/wordsets.py" check
+mkdir -p "$OUT" "$DATA"
+python3 "$TOOLS/wordsets.py" words "$DATA/words_d.txt"
+python3 "$TOOLS/wordsets.py" jobs "$DATA" "$OUT"
+
+echo "== pictures"
+cmake -S "$TOOLS/picgen" -B "$OUT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$OUT/build" -j "$JOBS" >/dev/null
+mkdir -p "$OUT/runtime" && chmod 700 "$OUT/runtime"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$OUT/runtime"
+rm -rf "$DATA/Pictures"
+"$OUT/build/picgen" pictures "$OUT/pictures.tsv"
+"$OUT/build/picgen" artwork "$DATA/Pictures"
+rm -f "$OUT"/sheet_*.png
+"$OUT/build/picgen" sheet "$OUT/sheet.tsv" "$OUT/sheet"
+
+[ "${1:-all}" = pictures ] && exit 0
+
+echo "== spoken words"
+rm -rf "$SOUNDS"
+mkdir -p "$SOUNDS"
+xargs -d '\n' -n 1 -P "$JOBS" "$TOOLS/say.sh" < "$OUT/speech.tsv"
+
+echo "== spoken letters"
+# German letter names, spelled so that the voice says them as a German child learns them.
+names=(ah beh zeh deh eh eff geh hah ih jott kah ell emm enn oh peh kuh err ess teh uh fau weh iks ypsilon zett)
+: > "$OUT/letters.tsv"
+for i in "${!names[@]}"; do
+  printf '%s\t%s\n' "$SOUNDS/Alphabet/Alphabet$((65 + i)).wav" "${names[$i]}" >> "$OUT/letters.tsv"
+done
+xargs -d '\n' -n 1 -P "$JOBS" "$TOOLS/say.sh" < "$OUT/letters.tsv"
+
+echo "== effects"
+fmt=(-r 22050 -c 1 -b 16 -e signed-integer)
+# A rising brass-like fanfare: three short notes and a long one.
+sox -n "${fmt[@]}" "$OUT/f1.wav" synth 0.12 sawtooth 523 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
+sox -n "${fmt[@]}" "$OUT/f2.wav" synth 0.12 sawtooth 659 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
+sox -n "${fmt[@]}" "$OUT/f3.wav" synth 0.12 sawtooth 784 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
+sox -n "${fmt[@]}" "$OUT/f4.wav" synth 0.5 sawtooth 1047 sawtooth 1568 vol 0.4 lowpass 3200 fade 0.005 0.5 0.25
+sox "$OUT/f1.wav" "$OUT/f2.wav" "$OUT/f3.wav" "$OUT/f4.wav" "${fmt[@]}" "$SOUNDS/success.wav" norm -2
+# A giggle from the same voice, high and quick.
+espeak-ng -v de+f3 -p 85 -s 190 --stdout "hihihi hahaha" |
+  sox -t wav - "${fmt[@]}" "$SOUNDS/laugh.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse norm -2
+# Two soft bells, high then low.
+sox -n "${fmt[@]}" "$OUT/d1.wav" synth 0.6 sine 659 sine 1318 vol 0.4 fade 0.005 0.6 0.55
+sox -n "${fmt[@]}" "$OUT/d2.wav" synth 0.9 sine 523 sine 1046 vol 0.4 fade 0.005 0.9 0.85
+sox "$OUT/d1.wav" "$OUT/d2.wav" "${fmt[@]}" "$SOUNDS/dingdong.wav" norm -2
+# A gentle "uh-oh": two falling muted square tones.
+sox -n "${fmt[@]}" "$OUT/e1.wav" synth 0.16 square 330 vol 0.3 lowpass 1200 fade 0.01 0.16 0.04
+sox -n "${fmt[@]}" "$OUT/e2.wav" synth 0.3 square 247 vol 0.3 lowpass 1000 fade 0.01 0.3 0.12
+sox "$OUT/e1.wav" "$OUT/e2.wav" "${fmt[@]}" "$SOUNDS/error.wav" norm -4
+# A bright arpeggio to finish a game.
+parts=()
+for f in 523 659 784 1047 1319; do
+  sox -n "${fmt[@]}" "$OUT/c$f.wav" synth 0.1 triangle $f sine $((f * 2)) vol 0.4 fade 0.003 0.1 0.04
+  parts+=("$OUT/c$f.wav")
+done
+sox -n "${fmt[@]}" "$OUT/clast.wav" synth 0.6 triangle 1047 triangle 1319 triangle 1568 vol 0.4 fade 0.005 0.6 0.45
+sox "${parts[@]}" "$OUT/clast.wav" "${fmt[@]}" "$SOUNDS/complete.wav" norm -2
+# A key click: a very short filtered noise tick.
+sox -n "${fmt[@]}" "$SOUNDS/click.wav" synth 0.025 whitenoise vol 0.4 highpass 1500 lowpass 6000 fade 0 0.025 0.02 norm -6
+# An owl: a short and a long hoot, falling a little, with a soft wobble.
+sox -n "${fmt[@]}" "$OUT/u1.wav" synth 0.28 sine 440-400 vol 0.4 tremolo 9 30 fade 0.06 0.28 0.12
+sox -n "${fmt[@]}" "$OUT/gap.wav" trim 0 0.12
+sox -n "${fmt[@]}" "$OUT/u2.wav" synth 0.6 sine 430-360 vol 0.4 tremolo 7 30 fade 0.08 0.6 0.3
+sox "$OUT/u1.wav" "$OUT/gap.wav" "$OUT/u2.wav" "${fmt[@]}" "$SOUNDS/uhu.wav" norm -3
+# Silence that cuts off whatever plays.
+sox -n "${fmt[@]}" "$SOUNDS/Blank.wav" trim 0 0.1
+
+echo "== music"
+python3 "$TOOLS/make_music.py" "$OUT/tune.mid"
+fluidsynth -ni -g 0.8 -r 22050 -F "$OUT/tune_raw.wav" "$SF2" "$OUT/tune.mid" >/dev/null 2>&1
+# The tune is 16 s; the menu restarts it every 16.05 s, so cut the tail and fade its last note.
+sox "$OUT/tune_raw.wav" "${fmt[@]}" "$SOUNDS/Music.wav" remix - trim 0 16 fade 0 16 0.4 norm -2
+
+echo "== done: $(find "$DATA/Pictures" -name '*.jpg' | wc -l) pictures, $(find "$SOUNDS" -name '*.wav' | wc -l) sounds"

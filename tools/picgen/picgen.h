@@ -1,0 +1,26 @@
+// Shared helpers of the picture generator.
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// A colour emoji glyph cropped to its visible pixels, drawn so that its larger side is `size`.
+void drawEmoji(QPainter& p, const QString& emoji, QPointF centre, qreal size, int hue = -1);
+QImage emojiImage(const QString& emoji);
+
+// Text in the rounded display font (digits, the title), filled and outlined.
+void drawOutlinedText(QPainter& p, const QString& text, const QRectF& box, const QColor& fill,
+                      const QColor& outline, qreal outlineWidth, qreal maxPixelSize = 400);
+QString displayFamily();
+
+// A drawing from the manifest's @name:args; false when the name is unknown.
+bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, const QRectF& slot);
+
+// Special pictures and the menu's artwork.
+void makeArtwork(const QString& picturesDir);
+
+// Soft background for a topic's pictures.
+void paintBackground(QPainter& p, const QRectF& r, const QColor& base);
