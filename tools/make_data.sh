@@ -19,10 +19,10 @@ command -v espeak-ng >/dev/null || need+=(espeak-ng)
 command -v sox >/dev/null || need+=(sox)
 command -v fluidsynth >/dev/null || need+=(fluidsynth)
 [ -e "$SF2" ] || need+=(fluid-soundfont-gm)
-fc-list | grep -qi "Noto Color Emoji" || need+=(fonts-noto-color-emoji)
-fc-list | grep -qi "Comic Neue" || need+=(fonts-comic-neue)
-fc-list | grep -qi "DejaVu Sans" || need+=(fonts-dejavu-core)
-[ -e /usr/lib/x86_64-linux-gnu/cmake/Qt6Gui/Qt6GuiConfig.cmake ] || [ -n "$(find /usr/lib -path '*cmake/Qt6Gui/Qt6GuiConfig.cmake' 2>/dev/null | head -1)" ] || need+=(qt6-base-dev)
+[ -n "$(fc-list ":family=Noto Color Emoji")" ] || need+=(fonts-noto-color-emoji)
+[ -n "$(fc-list ":family=Comic Neue")" ] || need+=(fonts-comic-neue)
+[ -n "$(fc-list ":family=DejaVu Sans")" ] || need+=(fonts-dejavu-core)
+[ -n "$(find /usr/lib -path '*cmake/Qt6Gui/Qt6GuiConfig.cmake' -print -quit 2>/dev/null)" ] || need+=(qt6-base-dev)
 command -v cmake >/dev/null || need+=(cmake)
 command -v ninja >/dev/null || need+=(ninja-build)
 command -v g++ >/dev/null || need+=(g++)
@@ -103,7 +103,7 @@ sox -n "${fmt[@]}" "$OUT/gap.wav" trim 0 0.12
 sox -n "${fmt[@]}" "$OUT/u2.wav" synth 0.6 sine 430-360 vol 0.4 tremolo 7 30 fade 0.08 0.6 0.3
 sox "$OUT/u1.wav" "$OUT/gap.wav" "$OUT/u2.wav" "${fmt[@]}" "$SOUNDS/uhu.wav" norm -3
 # Silence that cuts off whatever plays.
-sox -n "${fmt[@]}" "$SOUNDS/Blank.wav" trim 0 0.1
+sox -D -n "${fmt[@]}" "$SOUNDS/Blank.wav" trim 0 0.1
 
 echo "== music"
 python3 "$TOOLS/make_music.py" "$OUT/tune.mid"
