@@ -1,25 +1,61 @@
 #pragma once
-// The small result dialogs the games show: the winner of a game, the winner of Snap's pot, and
-// Memory's pair found.
+// The small result dialogs the games show: the winner of a game (WinGame), the winner of Snap's
+// pot (WinPoints), and Memory's news after two boxes were turned (MemMatch). Each keeps the
+// texts, colours and place its last caller gave it.
 #include <QLabel>
 #include <QWidget>
 
 #include "ui/Controls.h"
 
-class WinGame : public QWidget {
+class GameScreen;
+
+class ResultDialog : public QWidget {
+    Q_OBJECT
+public:
+    ResultDialog(int widthTwips, int heightTwips);
+
+    // Placing, in the callers' terms: a point of a game's play area (`Background`) in twips.
+    // Both edges.
+    void placeOver(const GameScreen& game, int leftTwips, int topTwips);
+    // Both edges, the left one half the dialog's width left of the given point.
+    void placeCentredOver(const GameScreen& game, int centreTwips, int topTwips);
+    // Only the top: the left edge stays where the previous caller put it (centred on the screen
+    // at the first use).
+    void placeTopOver(const GameScreen& game, int topTwips);
+    // The same in screen pixels.
+    void placeAt(QPoint topLeft) { move(topLeft); }
+    void placeTop(int top) { move(x(), top); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+class WinGame : public ResultDialog {
     Q_OBJECT
 public:
     WinGame();
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;       // the heading line, often empty
+    QLabel* Label2 = nullptr;       // the result, up to two lines
     ui::Button* Command1 = nullptr; // OK
 };
 
-class WinPoints : public QWidget {
+class WinPoints : public ResultDialog {
     Q_OBJECT
 public:
     WinPoints();
+    QLabel* Label1 = nullptr;       // "Richtig!" or "Falsch!"
+    QLabel* Label2 = nullptr;       // who wins the pot; sizes itself to its text
+    ui::Button* Command1 = nullptr; // Weiter: Snap goes on
+
+protected:
+    void showEvent(QShowEvent* e) override;
+};
+
+class MemMatch : public ResultDialog {
+    Q_OBJECT
+public:
+    MemMatch();
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    ui::Button* Command1 = nullptr; // Weiter: Snap goes on
+    ui::Button* Command1 = nullptr; // Continue
 };

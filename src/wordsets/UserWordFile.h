@@ -1,0 +1,13 @@
+#pragma once
+// A word list of the user's own: any text file of 9 to 101 words, with a picture and a recording
+// beside it for each word, named after the file and the word's place in it (Tiere0.jpg ...).
+#include <QString>
+
+// Reads WordFilePath, draws nine of its words at random and checks their pictures. On success the
+// set is in AppState with UserFileInUse true; on failure a message has been shown and Words(0)
+// is "".
+void LoadUserWordFile();
+
+// The name the pictures and recordings of a word file start with: the file's name without its
+// extension (the last four characters for a name like "Tiere.txt").
+QString userFileMediaPrefix(const QString& fileName);
