@@ -1,0 +1,196 @@
+// Checks the installation's data in data/: the word sets as the program reads them, and that
+// every picture and recording a game may ask for is there and usable.
+#include "wordsets/FieldReader.h"
+#include "wordsets/TopicCatalogue.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+const QString dataDir = QStringLiteral(LEXI_DATA_DIR);
+
+struct Record {
+    QString title;
+    QString folder;
+    QStringList words;
+};
+
+// Empty when the file is a PCM WAV the sound layer can play, else what is wrong with it.
+QString wavProblem(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing");
+    const QByteArray b = f.readAll();
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
+        return QStringLiteral("no RIFF/WAVE header");
+    bool fmtSeen = false;
+    qsizetype pos = 12;
+    while (pos + 8 <= b.size()) {
+        const QByteArray id = b.mid(pos, 4);
+        const quint32 size = qFromLittleEndian<quint32>(b.constData() + pos + 4);
+        const qsizetype body = pos + 8;
+        if (id == "fmt ") {
+            if (size < 16 || body + 16 > b.size())
+                return QStringLiteral("short fmt chunk");
+            const auto format = qFromLittleEndian<quint16>(b.constData() + body);
+            const auto channels = qFromLittleEndian<quint16>(b.constData() + body + 2);
+            const auto rate = qFromLittleEndian<quint32>(b.constData() + body + 4);
+            const auto bits = qFromLittleEndian<quint16>(b.constData() + body + 14);
+            if (format != 1)
+                return QStringLiteral("format %1, not PCM").arg(format);
+            if (channels != 1 || rate != 22050 || bits != 16)
+                return QStringLiteral("%1 channels, %2 Hz, %3 bits instead of mono 22050 Hz 16 bits")
+                    .arg(channels).arg(rate).arg(bits);
+            fmtSeen = true;
+        } else if (id == "data") {
+            if (!fmtSeen)
+                return QStringLiteral("data before fmt");
+            if (size == 0 || body + size > b.size())
+                return QStringLiteral("data chunk empty or cut short");
+            return {};
+        }
+        pos = body + size + (size & 1);
+    }
+    return QStringLiteral("no data chunk");
+}
+
+QString pictureProblem(const QString& path, QSize expected)
+{
+    if (!QFile::exists(path))
+        return QStringLiteral("missing");
+    const QImage img(path);
+    if (img.isNull())
+        return QStringLiteral("does not load");
+    if (img.size() != expected)
+        return QStringLiteral("%1 x %2 instead of %3 x %4")
+            .arg(img.width()).arg(img.height()).arg(expected.width()).arg(expected.height());
+    return {};
+}
+
+} // namespace
+
+class TestData : public QObject {
+    Q_OBJECT
+
+private:
+    QList<Record> records_;
+
+    // The record the program finds for catalogue entry i: the first with that title.
+    const Record* recordFor(int i) const
+    {
+        for (const Record& r : records_)
+            if (r.title == TopicCatalogue::title(i))
+                return &r;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFile f(dataDir + QStringLiteral("words_d.txt"));
+        QVERIFY2(f.open(QIODevice::ReadOnly), "data/words_d.txt cannot be read");
+        QStringList fields = readAllFields(f.readAll());
+        while (!fields.isEmpty() && fields.last().isEmpty()) // a final line break
+            fields.removeLast();
+        QVERIFY2(fields.size() % 11 == 0,
+                 qPrintable(QStringLiteral("%1 fields, not a whole number of 11-field records").arg(fields.size())));
+        for (qsizetype i = 0; i < fields.size(); i += 11)
+            records_.append({fields[i], fields[i + 1], fields.mid(i + 2, 9)});
+    }
+
+    void everyTopicHasOneRecordOfNineWords()
+    {
+        QStringList failures;
+        QHash<QString, int> titles;
+        for (const Record& r : records_)
+            ++titles[r.title];
+        QSet<QString> folders;
+        for (int i = 0; i < TopicCatalogue::TopicCount; ++i) {
+            const QString title = TopicCatalogue::title(i);
+            const int count = titles.value(title);
+            if (count != 1) {
+                failures << QStringLiteral("%1 records titled \"%2\"").arg(count).arg(title);
+                if (count == 0)
+                    continue;
+            }
+            const Record& r = *recordFor(i);
+            static const QRegularExpression asciiName(QStringLiteral("^[A-Za-z0-9_]+$"));
+            if (!asciiName.match(r.folder).hasMatch())
+                failures << QStringLiteral("\"%1\": media folder \"%2\" is not a plain ASCII name").arg(title, r.folder);
+            if (folders.contains(r.folder))
+                failures << QStringLiteral("\"%1\": media folder \"%2\" used by another topic").arg(title, r.folder);
+            folders.insert(r.folder);
+            QSet<QString> seen;
+            for (int n = 0; n < r.words.size(); ++n) {
+                const QString& w = r.words[n];
+                if (w.isEmpty())
+                    failures << QStringLiteral("\"%1\": word %2 is empty").arg(title).arg(n);
+                else if (seen.contains(w))
+                    failures << QStringLiteral("\"%1\": \"%2\" twice").arg(title, w);
+                // A replacement character means a byte that Windows-1252 does not define.
+                if (w.contains(QChar::ReplacementCharacter))
+                    failures << QStringLiteral("\"%1\": word %2 is not valid Windows-1252").arg(title).arg(n);
+                seen.insert(w);
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void everyPictureLoadsInItsSize()
+    {
+        QStringList failures;
+        const QString pictures = dataDir + QStringLiteral("Pictures/");
+        for (int i = 0; i < TopicCatalogue::TopicCount; ++i) {
+            const Record* r = recordFor(i);
+            if (!r)
+                continue; // reported by the record check
+            for (int n = 0; n < 9; ++n) {
+                const QString name = r->folder + QLatin1Char('/') + r->folder + QString::number(n) + QStringLiteral(".jpg");
+                const QString problem = pictureProblem(pictures + name, QSize(250, 180));
+                if (!problem.isEmpty())
+                    failures << name + QStringLiteral(": ") + problem;
+            }
+        }
+        const struct { const char* name; QSize size; } specials[] = {
+            {"blue.jpg", {250, 180}}, {"red.jpg", {250, 180}}, {"question_mark.jpg", {250, 180}},
+            {"santa fe stucco.bmp", {256, 256}}, {"menu.jpg", {929, 687}},
+            {"cover0.jpg", {464, 343}}, {"cover1.jpg", {464, 343}}, {"cover2.jpg", {464, 343}}, {"cover3.jpg", {464, 343}},
+        };
+        for (const auto& s : specials) {
+            const QString problem = pictureProblem(pictures + QLatin1String(s.name), s.size);
+            if (!problem.isEmpty())
+                failures << QLatin1String(s.name) + QStringLiteral(": ") + problem;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void everyRecordingIsPcmWav()
+    {
+        QStringList names;
+        for (int i = 0; i < TopicCatalogue::TopicCount; ++i)
+            if (const Record* r = recordFor(i))
+                for (int n = 0; n < 9; ++n)
+                    names << r->folder + QLatin1Char('/') + r->folder + QString::number(n) + QStringLiteral(".wav");
+        for (int code = 65; code <= 90; ++code)
+            names << QStringLiteral("Alphabet/Alphabet%1.wav").arg(code);
+        names << QStringLiteral("Blank.wav") << QStringLiteral("Music.wav") << QStringLiteral("success.wav")
+              << QStringLiteral("laugh.wav") << QStringLiteral("dingdong.wav") << QStringLiteral("error.wav")
+              << QStringLiteral("complete.wav") << QStringLiteral("click.wav") << QStringLiteral("uhu.wav");
+        QStringList failures;
+        for (const QString& name : names) {
+            const QString problem = wavProblem(dataDir + QStringLiteral("Sounds/") + name);
+            if (!problem.isEmpty())
+                failures << name + QStringLiteral(": ") + problem;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestData)
+#include "tst_data.moc"
