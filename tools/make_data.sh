@@ -71,44 +71,44 @@ xargs -d '\n' -n 1 -P "$JOBS" "$TOOLS/say.sh" < "$OUT/letters.tsv"
 echo "== effects"
 fmt=(-r 22050 -c 1 -b 16 -e signed-integer)
 # A rising brass-like fanfare: three short notes and a long one.
-sox -n "${fmt[@]}" "$OUT/f1.wav" synth 0.12 sawtooth 523 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
-sox -n "${fmt[@]}" "$OUT/f2.wav" synth 0.12 sawtooth 659 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
-sox -n "${fmt[@]}" "$OUT/f3.wav" synth 0.12 sawtooth 784 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
-sox -n "${fmt[@]}" "$OUT/f4.wav" synth 0.5 sawtooth 1047 sawtooth 1568 vol 0.4 lowpass 3200 fade 0.005 0.5 0.25
-sox "$OUT/f1.wav" "$OUT/f2.wav" "$OUT/f3.wav" "$OUT/f4.wav" "${fmt[@]}" "$SOUNDS/success.wav" norm -2
+sox -R -n "${fmt[@]}" "$OUT/f1.wav" synth 0.12 sawtooth 523 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
+sox -R -n "${fmt[@]}" "$OUT/f2.wav" synth 0.12 sawtooth 659 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
+sox -R -n "${fmt[@]}" "$OUT/f3.wav" synth 0.12 sawtooth 784 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
+sox -R -n "${fmt[@]}" "$OUT/f4.wav" synth 0.5 sawtooth 1047 sawtooth 1568 vol 0.4 lowpass 3200 fade 0.005 0.5 0.25
+sox -R "$OUT/f1.wav" "$OUT/f2.wav" "$OUT/f3.wav" "$OUT/f4.wav" "${fmt[@]}" "$SOUNDS/success.wav" norm -2
 # A giggle from the same voice, high and quick.
 espeak-ng -v de+f3 -p 85 -s 190 --stdout "hihihi hahaha" |
-  sox -t wav - "${fmt[@]}" "$SOUNDS/laugh.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse norm -2
+  sox -R -t wav - "${fmt[@]}" "$SOUNDS/laugh.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse norm -2
 # Two soft bells, high then low.
-sox -n "${fmt[@]}" "$OUT/d1.wav" synth 0.6 sine 659 sine 1318 vol 0.4 fade 0.005 0.6 0.55
-sox -n "${fmt[@]}" "$OUT/d2.wav" synth 0.9 sine 523 sine 1046 vol 0.4 fade 0.005 0.9 0.85
-sox "$OUT/d1.wav" "$OUT/d2.wav" "${fmt[@]}" "$SOUNDS/dingdong.wav" norm -2
+sox -R -n "${fmt[@]}" "$OUT/d1.wav" synth 0.6 sine 659 sine 1318 vol 0.4 fade 0.005 0.6 0.55
+sox -R -n "${fmt[@]}" "$OUT/d2.wav" synth 0.9 sine 523 sine 1046 vol 0.4 fade 0.005 0.9 0.85
+sox -R "$OUT/d1.wav" "$OUT/d2.wav" "${fmt[@]}" "$SOUNDS/dingdong.wav" norm -2
 # A gentle "uh-oh": two falling muted square tones.
-sox -n "${fmt[@]}" "$OUT/e1.wav" synth 0.16 square 330 vol 0.3 lowpass 1200 fade 0.01 0.16 0.04
-sox -n "${fmt[@]}" "$OUT/e2.wav" synth 0.3 square 247 vol 0.3 lowpass 1000 fade 0.01 0.3 0.12
-sox "$OUT/e1.wav" "$OUT/e2.wav" "${fmt[@]}" "$SOUNDS/error.wav" norm -4
+sox -R -n "${fmt[@]}" "$OUT/e1.wav" synth 0.16 square 330 vol 0.3 lowpass 1200 fade 0.01 0.16 0.04
+sox -R -n "${fmt[@]}" "$OUT/e2.wav" synth 0.3 square 247 vol 0.3 lowpass 1000 fade 0.01 0.3 0.12
+sox -R "$OUT/e1.wav" "$OUT/e2.wav" "${fmt[@]}" "$SOUNDS/error.wav" norm -4
 # A bright arpeggio to finish a game.
 parts=()
 for f in 523 659 784 1047 1319; do
-  sox -n "${fmt[@]}" "$OUT/c$f.wav" synth 0.1 triangle $f sine $((f * 2)) vol 0.4 fade 0.003 0.1 0.04
+  sox -R -n "${fmt[@]}" "$OUT/c$f.wav" synth 0.1 triangle $f sine $((f * 2)) vol 0.4 fade 0.003 0.1 0.04
   parts+=("$OUT/c$f.wav")
 done
-sox -n "${fmt[@]}" "$OUT/clast.wav" synth 0.6 triangle 1047 triangle 1319 triangle 1568 vol 0.4 fade 0.005 0.6 0.45
+sox -R -n "${fmt[@]}" "$OUT/clast.wav" synth 0.6 triangle 1047 triangle 1319 triangle 1568 vol 0.4 fade 0.005 0.6 0.45
 sox "${parts[@]}" "$OUT/clast.wav" "${fmt[@]}" "$SOUNDS/complete.wav" norm -2
 # A key click: a very short filtered noise tick.
-sox -n "${fmt[@]}" "$SOUNDS/click.wav" synth 0.025 whitenoise vol 0.4 highpass 1500 lowpass 6000 fade 0 0.025 0.02 norm -6
+sox -R -n "${fmt[@]}" "$SOUNDS/click.wav" synth 0.025 whitenoise vol 0.4 highpass 1500 lowpass 6000 fade 0 0.025 0.02 norm -6
 # An owl: a short and a long hoot, falling a little, with a soft wobble.
-sox -n "${fmt[@]}" "$OUT/u1.wav" synth 0.28 sine 440-400 vol 0.4 tremolo 9 30 fade 0.06 0.28 0.12
-sox -n "${fmt[@]}" "$OUT/gap.wav" trim 0 0.12
-sox -n "${fmt[@]}" "$OUT/u2.wav" synth 0.6 sine 430-360 vol 0.4 tremolo 7 30 fade 0.08 0.6 0.3
-sox "$OUT/u1.wav" "$OUT/gap.wav" "$OUT/u2.wav" "${fmt[@]}" "$SOUNDS/uhu.wav" norm -3
+sox -R -n "${fmt[@]}" "$OUT/u1.wav" synth 0.28 sine 440-400 vol 0.4 tremolo 9 30 fade 0.06 0.28 0.12
+sox -R -n "${fmt[@]}" "$OUT/gap.wav" trim 0 0.12
+sox -R -n "${fmt[@]}" "$OUT/u2.wav" synth 0.6 sine 430-360 vol 0.4 tremolo 7 30 fade 0.08 0.6 0.3
+sox -R "$OUT/u1.wav" "$OUT/gap.wav" "$OUT/u2.wav" "${fmt[@]}" "$SOUNDS/uhu.wav" norm -3
 # Silence that cuts off whatever plays.
-sox -D -n "${fmt[@]}" "$SOUNDS/Blank.wav" trim 0 0.1
+sox -R -D -n "${fmt[@]}" "$SOUNDS/Blank.wav" trim 0 0.1
 
 echo "== music"
 python3 "$TOOLS/make_music.py" "$OUT/tune.mid"
 fluidsynth -ni -g 0.8 -r 22050 -F "$OUT/tune_raw.wav" "$SF2" "$OUT/tune.mid" >/dev/null 2>&1
 # The tune is 16 s; the menu restarts it every 16.05 s, so cut the tail and fade its last note.
-sox "$OUT/tune_raw.wav" "${fmt[@]}" "$SOUNDS/Music.wav" remix - trim 0 16 fade 0 16 0.4 norm -2
+sox -R "$OUT/tune_raw.wav" "${fmt[@]}" "$SOUNDS/Music.wav" remix - trim 0 16 fade 0 16 0.4 norm -2
 
 echo "== done: $(find "$DATA/Pictures" -name '*.jpg' | wc -l) pictures, $(find "$SOUNDS" -name '*.wav' | wc -l) sounds"

@@ -6,5 +6,5 @@ out=${1%%$'\t'*}
 text=${1#*$'\t'}
 mkdir -p "$(dirname "$out")"
 espeak-ng -v de+f3 -s 130 --stdout "$text" |
-  sox -t wav - -r 22050 -c 1 -b 16 -e signed-integer "$out" \
+  sox -R -t wav - -r 22050 -c 1 -b 16 -e signed-integer "$out" \
     silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse norm -1 pad 0.03 0.05
