@@ -4,25 +4,219 @@
 
 #include "app/AppState.h"
 #include "app/Sound.h"
-#include "ui/Controls.h"
+#include "games/GameScreen.h"
+#include "games/alltopic/Hangman.h"
+#include "games/alltopic/Jigsaw.h"
+#include "games/alltopic/Millionaire.h"
+#include "games/topic/Connections.h"
+#include "games/topic/Guessing.h"
+#include "games/topic/Memory.h"
+#include "games/topic/Snap.h"
+#include "help/Help.h"
+#include "ui/Modal.h"
+#include "ui/Pictures.h"
+#include "ui/Screens.h"
 #include "ui/Twips.h"
+
+namespace {
+
+struct GameButton {
+    const char* caption; // UTF-8
+    const char* tip;
+    uint32_t color;
+    int left, top;
+};
+// Memory's button stands below Ticktacktoe's on the screen, yet it is the second game.
+const GameButton GameButtons[7] = {
+    {"Schnipp Schnapp", " Snap ", 0x000000FF, 600, 360},
+    {"Gedächtnisspiel", " Memory Game ", 0x0000C000, 600, 2760},
+    {"Ticktacktoe", " Noughts and Crosses ", 0x0000FFFF, 600, 1560},
+    {"Rate mal !", " Guess what ! ", 0x000080FF, 600, 4080},
+    {"Millionär", " Millionaire ", 0x00FF0000, 10680, 360},
+    {"Galgen", " Hangman ", 0x00808080, 10680, 1560},
+    {"Puzzlespiel", " Jigsaw ", 0x00008000, 10680, 2760},
+};
+
+// The cover quarters where they start, and the width of each quarter's picture.
+const QRect QuarterStart[4] = {
+    {0, 0, 6960, 5145}, {6945, 0, 6960, 5145}, {0, 5145, 6960, 5145}, {6945, 5130, 6960, 5145}};
+const int PictureWidth[4] = {6960, 6960, 6975, 6960};
+
+} // namespace
 
 Menu::Menu()
 {
     setWindowTitle(QStringLiteral("Lexikatz"));
+    // A fixed border: the player cannot drag the window bigger, but a game may hand on its
+    // maximised state, so the window itself stays free to grow.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui::setBackColor(this, ui::bgr(0x00FFFFFF));
     Background = new QLabel(this);
     ui::place(Background, 0, 0, 13935, 10305);
     ui::setBackColor(Background, ui::bgr(0x00FFFFFF));
+
+    for (int i = 0; i < 7; ++i) {
+        const GameButton& b = GameButtons[i];
+        SelectGame[i] = new ui::Button(Background, QString::fromUtf8(b.caption), QString::fromLatin1(b.tip),
+                                       b.color, 15.75, b.left, b.top, 2775, 735);
+        connect(SelectGame[i], &QPushButton::clicked, this, [this, i] { selectGame(i); });
+    }
+    Command1 = new ui::Button(Background, QStringLiteral("Beenden"), QString(), 0x00C0C000, 14.25, 600, 8760, 1575, 615);
+    Command4 = new ui::Button(Background, QStringLiteral("Notizen"), QString(), 0x00C0C000, 14.25, 2520, 8760, 1575, 615);
+    Command9 = new ui::Button(Background, QStringLiteral("Musik"), QString(), 0x00C0C000, 14.25, 4560, 8760, 1575, 615);
+    connect(Command1, &QPushButton::clicked, this, &Menu::beenden);
+    connect(Command4, &QPushButton::clicked, this, &Menu::notizen);
+    connect(Command9, &QPushButton::clicked, this, &Menu::musik);
+
+    // The cover lies above the buttons: the menu is revealed as it wipes away.
+    for (int i = 0; i < 4; ++i) {
+        Quarter[i] = new QLabel(Background);
+        Quarter[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        quarterTw_[i] = QuarterStart[i];
+        if (i > 0) {
+            Picture1[i] = new QLabel(Quarter[i]);
+            Picture1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            pictureTw_[i] = QPoint(0, 0);
+            ui::place(Picture1[i], 0, 0, PictureWidth[i], 5145);
+        }
+        placeQuarter(i);
+        Quarter[i]->raise();
+    }
+    loadArtwork();
+
+    Timer1 = new ui::Timer(this, 500);
+    connect(Timer1, &ui::Timer::tick, this, &Menu::startMusicAndAnimation);
+    Timer2 = new ui::Timer(this, 1000);
+    connect(Timer2, &ui::Timer::tick, this, &Menu::animationStep);
     MusicTimer = new ui::Timer(this, 65500);
     connect(MusicTimer, &ui::Timer::tick, this, [this] {
         MusicTimer->setInterval(16050);
         PlayWav(QStringLiteral("Music.wav"));
     });
-    Timer1 = new ui::Timer(this, 500);
-    connect(Timer1, &ui::Timer::tick, this, [this] { Timer1->disarm(); });
+
     ui::sizeAndCentre(this, 14010, 10560);
+    ui::centreBackground(this, Background);
 }
+
+void Menu::loadArtwork()
+{
+    const QString& pictures = appState().PicturesDir;
+    ui::loadPicture(Background, pictures + QStringLiteral("menu.jpg"), ui::Fit::Stretch);
+
+    // The cover comes in four quarter pictures. Without all four the quarters stay transparent
+    // and the menu shows at once; the animation runs all the same.
+    std::array<QPixmap, 4> part;
+    for (int i = 0; i < 4; ++i) {
+        part[i] = ui::readPicture(pictures + QStringLiteral("cover%1.jpg").arg(i));
+        if (part[i].isNull())
+            return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        QLabel* holder = i == 0 ? Quarter[0] : Picture1[i];
+        holder->setPixmap(part[i]);
+        ui::setBackColor(Quarter[i], ui::bgr(0x00FFFFFF));
+    }
+}
+
+void Menu::placeQuarter(int i)
+{
+    const QRect& r = quarterTw_[i];
+    ui::place(Quarter[i], r.left(), r.top(), std::max(0, r.width()), std::max(0, r.height()));
+    if (Picture1[i])
+        ui::moveTo(Picture1[i], pictureTw_[i].x(), pictureTw_[i].y());
+}
+
+void Menu::setQuarterSize(int i, int widthTwips, int heightTwips)
+{
+    quarterTw_[i].setWidth(widthTwips);
+    quarterTw_[i].setHeight(heightTwips);
+    placeQuarter(i);
+}
+
+void Menu::startMusicAndAnimation()
+{
+    Timer1->disarm();
+    appState().MusicOn = true;
+    MusicTimer->setInterval(500);
+    MusicTimer->arm();
+    Timer2->arm();
+}
+
+void Menu::animationStep()
+{
+    Timer2->setInterval(20);
+    for (int i = 0; i < 4; ++i) {
+        QRect& r = quarterTw_[i];
+        r.setWidth(r.width() - 60);
+        r.setHeight(r.height() - 40);
+    }
+    for (int i : {2, 3}) {
+        quarterTw_[i].translate(0, 40);
+        pictureTw_[i].ry() -= 40;
+    }
+    for (int i : {1, 3}) {
+        quarterTw_[i].translate(60, 0);
+        pictureTw_[i].rx() -= 60;
+    }
+    for (int i = 0; i < 4; ++i)
+        placeQuarter(i);
+    if (quarterTw_[0].width() < 60 || quarterTw_[0].height() < 60) {
+        for (QLabel* q : Quarter)
+            q->hide();
+        Timer2->disarm();
+    }
+}
+
+GameScreen& Menu::gameScreen(int i)
+{
+    switch (i) {
+    case 0: return ui::screen<Snap>();
+    case 1: return ui::screen<Memory>();
+    case 2: return ui::screen<Connections>();
+    case 3: return ui::screen<Guessing>();
+    case 4: return ui::screen<Millionaire>();
+    case 5: return ui::screen<Hangman>();
+    default: return ui::screen<Jigsaw>();
+    }
+}
+
+void Menu::selectGame(int i)
+{
+    PlayWav(QStringLiteral("Blank.wav"));
+    MusicTimer->disarm();
+    appState().CurrentGame = int16_t(i + 1);
+    setCursor(Qt::WaitCursor);
+    GameScreen& game = gameScreen(i); // the first choice of a game creates its window
+    ui::followWindowState(this, &game);
+    game.startKick()->arm();
+    game.show();
+    game.activateWindow();
+    unsetCursor();
+    hide();
+}
+
+void Menu::musik()
+{
+    if (appState().MusicOn) {
+        PlayWav(QStringLiteral("Blank.wav"));
+        appState().MusicOn = false;
+        MusicTimer->disarm();
+    } else {
+        MusicTimer->setInterval(20);
+        MusicTimer->arm();
+        appState().MusicOn = true;
+    }
+}
+
+void Menu::notizen()
+{
+    Help& help = ui::screen<Help>();
+    help.Timer1->arm();
+    ui::showModal(&help);
+}
+
+void Menu::beenden() { close(); }
 
 void Menu::resumeMusic()
 {

@@ -1,23 +1,65 @@
 #pragma once
-// The main menu: the program's home screen.
+// The main menu: the program's home screen. It opens with a cover that wipes away from the middle,
+// plays the menu music, and sends the player to the seven games, the notes and the way out.
 #include <QLabel>
+#include <QRect>
 #include <QWidget>
+#include <array>
 
+#include "ui/Controls.h"
 #include "ui/Timer.h"
+
+class GameScreen;
 
 class Menu : public QWidget {
     Q_OBJECT
 public:
     Menu();
 
-    QLabel* Background = nullptr;
-    ui::Timer* Timer1 = nullptr;
-    ui::Timer* MusicTimer = nullptr;
+    QLabel* Background = nullptr; // the menu's picture; every control but Timer2 lies on it
+    // The cover in four quarters. Quarter(0) shows its part of the cover itself; Quarter(1..3)
+    // show theirs through Picture1(1..3), which move against the quarter so the cover stays put
+    // on the screen while the quarter shrinks towards its own corner. Picture1[0] is unused.
+    std::array<QLabel*, 4> Quarter{};
+    std::array<QLabel*, 4> Picture1{};
+
+    // The seven game buttons, in the order of CurrentGame - 1.
+    std::array<ui::Button*, 7> SelectGame{};
+    ui::Button* Command1 = nullptr; // Beenden
+    ui::Button* Command4 = nullptr; // Notizen
+    ui::Button* Command9 = nullptr; // Musik
+
+    ui::Timer* Timer1 = nullptr;     // 500 ms after the menu shows: music and animation start
+    ui::Timer* Timer2 = nullptr;     // the opening animation
+    ui::Timer* MusicTimer = nullptr; // each tick starts the music again
+
+    // A quarter's size in twips (the start sets all four to the cover's full quarter).
+    void setQuarterSize(int i, int widthTwips, int heightTwips);
+    // Where a quarter lies on Background, in twips.
+    QRect quarterTwips(int i) const { return quarterTw_[i]; }
 
     // A game hands control back: the music starts again 20 ms later when it is wanted.
     void resumeMusic();
 
+    // The handlers, public so that tests can drive them as a player would.
+    void selectGame(int i);
+    void beenden();
+    void notizen();
+    void musik();
+
+    // The screen that SelectGame(i) opens.
+    static GameScreen& gameScreen(int i);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    void startMusicAndAnimation(); // Timer1 tick
+    void animationStep();          // Timer2 tick
+    void loadArtwork();
+    void placeQuarter(int i);
+
+    std::array<QRect, 4> quarterTw_{};   // each quarter on Background, twips
+    std::array<QPoint, 4> pictureTw_{};  // Picture1(i) inside its quarter, twips
 };
