@@ -94,7 +94,7 @@ for f in 523 659 784 1047 1319; do
   parts+=("$OUT/c$f.wav")
 done
 sox -R -n "${fmt[@]}" "$OUT/clast.wav" synth 0.6 triangle 1047 triangle 1319 triangle 1568 vol 0.4 fade 0.005 0.6 0.45
-sox "${parts[@]}" "$OUT/clast.wav" "${fmt[@]}" "$SOUNDS/complete.wav" norm -2
+sox -R "${parts[@]}" "$OUT/clast.wav" "${fmt[@]}" "$SOUNDS/complete.wav" norm -2
 # A key click: a very short filtered noise tick.
 sox -R -n "${fmt[@]}" "$SOUNDS/click.wav" synth 0.025 whitenoise vol 0.4 highpass 1500 lowpass 6000 fade 0 0.025 0.02 norm -6
 # An owl: a short and a long hoot, falling a little, with a soft wobble.
