@@ -14,7 +14,7 @@ namespace {
 // The pages, written line by line: the window prints them as they are and never wraps a line.
 const char* const Pages[Help::PageCount] = {
     // 0: general
-    R"(Lexikatz has seven games for learning German words.
+    R"P(Lexikatz has seven games for learning German words.
 
 "Schnipp Schnapp", "Ticktacktoe", "Gedächtnisspiel" and
 "Rate mal!" are played with a word set: a topic with nine
@@ -25,10 +25,10 @@ Two people can play against each other, or one person can
 play against the computer at three levels.
 
 "Millionär", "Galgen" and "Puzzlespiel" are for one player.
-They take topics and words at random from all 78 sets.)",
+They take topics and words at random from all 78 sets.)P",
 
     // 1: Snap
-    R"(Schnipp Schnapp  (Snap)
+    R"P(Schnipp Schnapp  (Snap)
 
 Each player chooses a letter key. Both players start with
 25 points. Two pictures change in turn, and each change puts
@@ -39,10 +39,10 @@ the pot goes to the other player!
 The player who holds all 50 points wins the game.
 
 "Optionen" (Options) makes the pictures change faster or
-slower.)",
+slower.)P",
 
     // 2: Memory
-    R"(Gedächtnisspiel  (Matching pairs)
+    R"P(Gedächtnisspiel  (Matching pairs)
 
 Eighteen boxes hide nine pairs of pictures.
 Open two boxes on each turn. If they show the same picture,
@@ -50,10 +50,10 @@ you have found a pair: you win both boxes and have another go.
 If not, they close again and it is the other player's turn.
 Try to remember where each picture is hiding!
 
-The player with the most boxes at the end wins.)",
+The player with the most boxes at the end wins.)P",
 
     // 3: Noughts and crosses
-    R"(Ticktacktoe  (Noughts and Crosses)
+    R"P(Ticktacktoe  (Noughts and Crosses)
 
 Nine pictures stand in three rows of three.
 To take a square, click the right German word for its picture
@@ -62,10 +62,10 @@ Three squares in a row, across, down or corner to corner,
 in your colour win the game.
 
 Normally a word disappears from the list once it is used.
-"Optionen" (Options) can keep all the words in the list.)",
+"Optionen" (Options) can keep all the words in the list.)P",
 
     // 4: Guessing
-    R"(Rate mal !  (Guessing / memory game)
+    R"P(Rate mal !  (Guessing / memory game)
 
 The nine pictures are put in a secret random order.
 The players take turns to type the German word for the
@@ -74,10 +74,10 @@ takes that picture out of the game.
 The player with the most points at the end wins.
 
 "Optionen" (Options) can hide the list of words, which
-makes the game harder.)",
+makes the game harder.)P",
 
     // 5: Millionaire
-    R"(Millionär  (Millionaire)
+    R"P(Millionär  (Millionaire)
 
 Each question shows a picture from one of the 78 topics and
 four German words. Click the word that names the picture.
@@ -85,10 +85,10 @@ Every right answer wins more money, and fifteen right
 answers win a pretend million euros! One wrong answer ends
 the game, and you keep the money of the last step you reached.
 
-Sorry, there is no audience to ask and no friend to phone.)",
+Sorry, there is no audience to ask and no friend to phone.)P",
 
     // 6: Hangman
-    R"(Galgen  (Hangman)
+    R"P(Galgen  (Hangman)
 
 Guess the German word one letter at a time, before the
 hangman is finished. The words come from all 78 topics,
@@ -96,20 +96,20 @@ and the topic is shown as a clue.
 Click a letter or type it on the keyboard. Each letter is
 spoken when you choose it.
 
-"Optionen" (Options) chooses capital or small letters.)",
+"Optionen" (Options) chooses capital or small letters.)P",
 
     // 7: Jigsaw
-    R"(Puzzlespiel  (Jigsaw)
+    R"P(Puzzlespiel  (Jigsaw)
 
 A picture is hidden under twelve jigsaw pieces, and two of
 them are lifted at the start. Type the German word for the
 picture, with its article (der, die or das).
 Each wrong try lifts one more piece and keeps the letters
 you got right. The fewer pieces you need, the more points
-you score. The words come from all 78 topics.)",
+you score. The words come from all 78 topics.)P",
 
     // 8: Sound effects (its first line is empty)
-    R"(
+    R"P(
 Sound Effects
 
 The games play little sounds when you win, lose or find
@@ -119,25 +119,24 @@ Click it again to switch them back on.
 
 The spoken words and the music of the main menu are not
 sound effects: they always play. The "Musik" button on the
-main menu switches the music on and off.)",
+main menu switches the music on and off.)P",
 
     // 9: Creating files (1)
-    R"(Creating your own user files:
+    R"P(Creating your own user files:
 
 You can play the four word-set games with your own words.
-Keep your own files in a folder of your own, for example
-in your Documents folder.
+Keep them in a folder of your own, such as Documents.
 
-Write a plain text file (in a text editor, not a word
-processor) with at least nine German words, one on each
-line, for example "der Hund", "die Katze" ... Save it with
-the ending ".txt", for example Tiere.txt. Up to 101 words
-may be in the list; each game takes nine of them at random.
+Write a plain text file with a text editor: at least nine
+German words, one on each line ("der Hund", "die Katze" ...).
+Save it as "Western (Windows-1252)" text, so that ä, ö, ü
+and ß come out right, with the ending ".txt": Tiere.txt.
+It may hold up to 101 words; a game takes nine at random.
 The name of the file also names its pictures and sounds.
-In ...)",
+In ...)P",
 
     // 10: Creating files (2)
-    R"(In the same folder as your word file, put one picture for
+    R"P(In the same folder as your word file, put one picture for
 each word: a JPEG file of 250 x 180 pixels. Each picture is
 named after the word file and the word's place in the list,
 counting from 0. For Tiere.txt:
@@ -145,10 +144,10 @@ counting from 0. For Tiere.txt:
    the 2nd word's picture is Tiere1.jpg, and so on.
 Every word needs its picture, or the set cannot be used.
 
-Sound files ....)",
+Sound files ....)P",
 
     // 11: Creating files (3)
-    R"(Sound files (optional) go in the same folder, too: WAV
+    R"P(Sound files (optional) go in the same folder, too: WAV
 recordings named in the same way, Tiere0.wav, Tiere1.wav
 and so on. A word without a recording is just not spoken.
 
@@ -157,18 +156,18 @@ copy them from the "Pictures" and "Sounds" folders of
 Lexikatz and rename them to match your list.
 
 To play, choose "Andere" at the end of the list of topics
-and open your word file.)",
+and open your word file.)P",
 
     // 12: About
-    R"(Lexikatz Version 3.1
+    R"P(Lexikatz Version 3.1
 
-Written for children who are learning German.
+Seven picture games for children who are learning German.
 
-Made with C++ and the Qt toolkit (LGPL 3).
-Pictures, spoken words and music made for Lexikatz.
+Program: C++ with the Qt 6 toolkit (LGPL 3).
+Pictures: Noto Color Emoji (Apache 2.0) and our own drawings.
 
 
-All credits and licences are in the About page below.)",
+Voices: eSpeak NG. Music: "Alle meine Entchen", FluidR3_GM.)P",
 };
 
 const char* const LinkText = "More about Lexikatz (about.html)";

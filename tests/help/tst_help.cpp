@@ -153,6 +153,8 @@ void TestHelp::nextAndBackThroughEveryPage()
         while (help.ComBack->isEnabled())
             help.ComBack->click();
         QCOMPARE(int(help.HelpPage), 0);
+        QTest::keyClick(&help, Qt::Key_Escape);
+        QVERIFY(help.isHidden());
     });
     // Pages that the content asks for, by their first lines.
     QVERIFY(Help::pageText(1).startsWith("Schnipp Schnapp"));

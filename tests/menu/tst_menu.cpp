@@ -19,9 +19,10 @@
 
 namespace {
 
-Menu& startProgram()
+// Starts the program as its main() does, in a program folder.
+Menu& startProgram(const QString& folder = fixtureDir())
 {
-    showMenuAtStart();
+    Main(folder);
     return ui::screen<Menu>();
 }
 
@@ -212,8 +213,8 @@ void TestMenu::coverStaysStillOnScreen()
     menuPicture.fill(qRgb(10, 200, 30));
     QVERIFY(menuPicture.save(dir.path() + "/Pictures/menu.jpg", "PNG"));
 
-    TestRig rig(dir.path());
-    Menu& menu = startProgram();
+    TestRig rig;
+    Menu& menu = startProgram(dir.path());
     QVERIFY(!menu.Picture1[1]->pixmap().isNull());
 
     // Where each quarter starts on the menu, in pixels, and a point near its outer corner that
