@@ -47,8 +47,7 @@ const int PictureWidth[4] = {6960, 6960, 6975, 6960};
 Menu::Menu()
 {
     setWindowTitle(QStringLiteral("Lexikatz"));
-    // A fixed border: the player cannot drag the window bigger, but a game may hand on its
-    // maximised state, so the window itself stays free to grow.
+    // No maximise button of its own; a game may still hand on its maximised state.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui::setBackColor(this, ui::bgr(0x00FFFFFF));
