@@ -24,7 +24,7 @@ void Button::setBackColor(uint32_t bgrColor)
 {
     const QColor c = bgr(bgrColor);
     // A style sheet is the one way to get a flat button that shows its colour on every style.
-    const QColor text = c.lightness() < 110 ? Qt::white : Qt::black;
+    const QColor text = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 140 ? Qt::white : Qt::black;
     setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
                                  " border-radius: 4px; }"
                                  "QPushButton:focus { border: 2px dotted %2; }"

@@ -79,7 +79,7 @@ Snap::Snap() : TopicGame(QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     ui::moveTo(PlayB, 8205, 5880);
     for (int i = 0; i < 2; ++i) {
         ScoreBox[i] = borderedLabel(Background, scoreFont);
-        ui::place(ScoreBox[i], 0, 5880, 735, 495);
+        ui::place(ScoreBox[i], (i == 0 ? 2085 : 8205) + 120, 5880, 735, 495);
     }
 
     Command10 = new ui::Button(Background, QStringLiteral("Pause"), QStringLiteral(" Pause "), 0x00C0C000, 14.25,
