@@ -7,18 +7,7 @@ Connections::Connections() : TopicGame(QString::fromUtf8("Ticktacktoe"), 0x00FFF
     Timer1 = new ui::Timer(this, 20);
     setStartKick(Timer1);
 
-    PictureBox1 = new QLabel(Background);
-    PictureBox1->setFrameShape(QFrame::Box);
-    ui::setBackColor(PictureBox1, ui::bgr(0x00FFFFFF));
-    ui::place(PictureBox1, 5077, 1680, 3780, 2730);
-    PictureBox1->hide();
-    Image1 = new QLabel(PictureBox1);
-    WordBox1 = new ui::ClickLabel(Background);
-    WordBox1->setFrameShape(QFrame::Box);
-    WordBox1->setAlignment(Qt::AlignCenter);
-    ui::setBackColor(WordBox1, ui::bgr(0x00FFFFFF));
-    ui::place(WordBox1, 4260, 4800, 5415, 675);
-    WordBox1->hide();
+    createBrowser(PictureBox1, Image1, WordBox1, 5077, 1680, 4260, 4800);
     setBrowser(PictureBox1, Image1, WordBox1);
 }
 

@@ -98,6 +98,24 @@ void TopicGame::setBrowser(QWidget* frame, QLabel* image, ui::ClickLabel* label)
     connect(label, &ui::ClickLabel::clicked, this, &TopicGame::browserLabelClicked);
 }
 
+void TopicGame::createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& label, int frameLeft, int frameTop,
+                              int labelLeft, int labelTop)
+{
+    frame = new QLabel(Background);
+    frame->setFrameShape(QFrame::Box);
+    ui::setBackColor(frame, ui::bgr(0x00FFFFFF));
+    ui::place(frame, frameLeft, frameTop, 3780, 2730);
+    frame->hide();
+    image = new QLabel(frame);
+    label = new ui::ClickLabel(Background);
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 21.75, true));
+    ui::setBackColor(label, ui::bgr(0x00FFFFFF));
+    ui::place(label, labelLeft, labelTop, 5415, 675);
+    label->hide();
+}
+
 TopicGame* TopicGame::current()
 {
     switch (appState().CurrentGame) {

@@ -54,6 +54,10 @@ protected:
     // Set up by the game's constructor.
     void setStartKick(ui::Timer* kick);
     void setBrowser(QWidget* frame, QLabel* image, ui::ClickLabel* label);
+    // Makes the browser's controls, hidden: a 3780 x 2730 frame holding the picture, and the word
+    // label of 5415 x 675 (places in twips on Background).
+    void createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& label, int frameLeft, int frameTop,
+                       int labelLeft, int labelTop);
     // Places the bar's buttons; the games lay them out alike.
     void placeButtonBar();
     static constexpr int BarWidth = 2535;
