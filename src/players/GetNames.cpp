@@ -126,6 +126,15 @@ GetNames::GetNames()
     key(2, QStringLiteral(">"), "Move cursor right", 20.25, 8775, KeyHeight, KeyWidth, KeyHeight);
     key(0, QStringLiteral("\u21B5"), "Enter", 20.25, 9360, 0, 705, 2 * KeyHeight);
 
+    // Tab goes through the entries in the order they are asked for.
+    setTabOrder(Option2, TextBox[0]);
+    setTabOrder(TextBox[0], TextBox[2]);
+    setTabOrder(TextBox[2], TextBox[1]);
+    setTabOrder(TextBox[1], TextBox[3]);
+    setTabOrder(TextBox[3], Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+
     Timer2 = new ui::Timer(this, 20);
     connect(Timer2, &ui::Timer::tick, this, &GetNames::opening);
 
@@ -256,6 +265,9 @@ void GetNames::textChanged(int box)
                                 : !otherBox.isEmpty() ? otherBox
                                                       : QStringLiteral("The other player");
             ui::warn(who + QStringLiteral(" chose that key."));
+            // Back to the set-up, where the player chooses another key.
+            if (isVisible())
+                activateWindow();
             TextBox[box]->clear(); // runs this again with an empty box
             return;
         }
