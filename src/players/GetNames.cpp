@@ -463,7 +463,7 @@ void GetNames::keyboardButton()
         showKeyboard(true);
         s.ShowKeyboard = true;
         Command3->setText(QStringLiteral("Tastatur verbergen"));
-        Command3->setToolTip(QStringLiteral(" Hide Keyborad "));
+        Command3->setToolTip(QStringLiteral(" Hide Keyboard "));
     } else {
         showKeyboard(false);
         s.ShowKeyboard = false;

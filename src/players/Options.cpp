@@ -60,7 +60,7 @@ Options::Options()
     Option2 = control<QRadioButton>(Frame1, " Mittelmäßig", " Intermediate ", 120, 780);
     Option3 = control<QRadioButton>(Frame1, " Experte", " Expert ", 120, 1140);
 
-    Frame2 = new QGroupBox(QString::fromUtf8("Geschwingigkeit"), this);
+    Frame2 = new QGroupBox(QString::fromUtf8("Geschwindigkeit"), this);
     Frame2->setToolTip(QStringLiteral(" Speed "));
     ui::place(Frame2, 2880, 120, 3975, 1455);
     Label1 = control<QLabel>(Frame2, "Langsam", " Slow ", 120, 390);

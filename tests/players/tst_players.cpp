@@ -514,7 +514,7 @@ void TestPlayers::keyboardButton()
             QVERIFY(!d.Letter[n]->isHidden());
         QVERIFY(appState().ShowKeyboard);
         QCOMPARE(d.Command3->text(), QStringLiteral("Tastatur verbergen"));
-        QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Hide Keyborad "));
+        QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Hide Keyboard "));
         QCOMPARE(focusedBox(d), 1); // back where the player was typing
 
         d.Command3->click();
