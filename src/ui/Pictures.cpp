@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 
 namespace ui {
 
@@ -60,6 +61,18 @@ void clearPicture(QLabel* box)
 {
     box->setProperty(PathProperty, QString());
     box->setPixmap(QPixmap());
+}
+
+void PictureLabel::paintEvent(QPaintEvent* e)
+{
+    const QPixmap pix = pixmap();
+    if (isEnabled() || pix.isNull())
+        return QLabel::paintEvent(e);
+    QPainter painter(this);
+    if (hasScaledContents())
+        painter.drawPixmap(rect(), pix);
+    else
+        painter.drawPixmap(0, 0, pix);
 }
 
 QString picturePath(const QLabel* box) { return box->property(PathProperty).toString(); }

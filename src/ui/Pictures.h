@@ -1,9 +1,8 @@
 #pragma once
 // Loading pictures (JPEG, BMP) into the screens' picture boxes; every load says whether it worked.
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
-
-class QLabel;
 
 namespace ui {
 
@@ -23,5 +22,16 @@ bool loadPicture(QLabel* box, const QString& path, Fit fit);
 void clearPicture(QLabel* box);
 // The path last loaded into the box ("" when empty), for tests and for re-use.
 QString picturePath(const QLabel* box);
+
+// A picture that keeps its colours while its window is disabled: a game disables its screen
+// while a result dialog is up, and the players should still see the pictures they snapped on.
+class PictureLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 
 } // namespace ui

@@ -46,7 +46,7 @@ Snap::Snap() : TopicGame(QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
         ui::setBackColor(PictureBox[i], ui::bgr(0x00FFFFFF));
         ui::place(PictureBox[i], frameLeft[i], 1680, 3780, 2730);
         PictureBox[i]->setFocusPolicy(Qt::StrongFocus);
-        Image1[i] = new QLabel(PictureBox[i]);
+        Image1[i] = new ui::PictureLabel(PictureBox[i]);
         Image1[i]->move(0, 0);
         WordBox[i] = new ui::ClickLabel(Background);
         WordBox[i]->setFrameShape(QFrame::Box);

@@ -106,7 +106,7 @@ void TopicGame::createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& l
     ui::setBackColor(frame, ui::bgr(0x00FFFFFF));
     ui::place(frame, frameLeft, frameTop, 3780, 2730);
     frame->hide();
-    image = new QLabel(frame);
+    image = new ui::PictureLabel(frame);
     label = new ui::ClickLabel(Background);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
