@@ -28,28 +28,39 @@ private slots:
     void effectsOffStillSpeaks();
 };
 
-// A Snap screen at the button bar with players and the zoo loaded.
-static Snap& readySnap(TestRig& rig, bool two)
-{
-    Q_UNUSED(rig);
-    setPlayers(two);
-    loadZoo();
-    appState().CurrentGame = 1;
-    Snap& snap = ui::screen<Snap>();
-    snap.show();
-    snap.stopHandler();
-    return snap;
-}
+// A Snap screen at the button bar with players and the zoo loaded, its result dialogs answered.
+struct Game {
+    TestRig rig;
+    Results results;
+    Snap& snap;
+    explicit Game(bool two) : snap(ready(two)) { results.install(rig); }
+    static Snap& ready(bool two)
+    {
+        setPlayers(two);
+        loadZoo();
+        appState().CurrentGame = 1;
+        Snap& s = ui::screen<Snap>();
+        s.show();
+        s.stopHandler();
+        return s;
+    }
+    // Beginnen, with the first words of the left and the right side.
+    void begin(int left, int right)
+    {
+        rig.random.push(word(left));
+        rig.random.push(word(right));
+        snap.Command1->click();
+    }
+    void key(char c) { QTest::keyClick(snap.PictureBox[0], c); }
+};
 
 void TestSnap::firstChangesAndScores()
 {
-    TestRig rig;
-    Snap& snap = readySnap(rig, true);
+    Game g(true);
+    auto& [rig, results, snap] = g;
     QCOMPARE(snap.PlayA->text(), QStringLiteral("Anna (A)"));
     QCOMPARE(snap.ScoreBox[0]->x(), snap.PlayA->x() + snap.PlayA->width() + 8);
-    rig.random.push(word(3));
-    rig.random.push(word(5));
-    snap.Command1->click();
+    g.begin(3, 5);
     const AppState& s = appState();
     QCOMPARE(s.PointsA, int16_t(24));
     QCOMPARE(s.PointsB, int16_t(25));
@@ -91,15 +102,11 @@ void TestSnap::rightSnapByEachPlayer()
     QFETCH(int, pointsA);
     QFETCH(int, pointsB);
     QFETCH(QString, result);
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, true);
-    rig.random.push(word(4));
-    rig.random.push(word(4));
-    snap.Command1->click();
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    g.begin(4, 4);
     rig.advance(1500);
-    QTest::keyClick(snap.PictureBox[0], key);
+    g.key(key);
     QCOMPARE(results.shown, QStringList{result});
     const AppState& s = appState();
     QCOMPARE(int(s.PointsA), pointsA);
@@ -119,41 +126,33 @@ void TestSnap::rightSnapByEachPlayer()
 
 void TestSnap::wrongSnapGivesPotToOther()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, true);
-    rig.random.push(word(1));
-    rig.random.push(word(2));
-    snap.Command1->click();
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    g.begin(1, 2);
     rig.advance(1500);
-    QTest::keyClick(snap.PictureBox[0], 'A');
+    g.key('A');
     QCOMPARE(results.shown, QStringList{"Falsch!|Ben gewinnt!| Ben wins! "});
     QCOMPARE(appState().PointsA, int16_t(24));
     QCOMPARE(appState().PointsB, int16_t(26));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("error.wav"));
     // Keys that are no player's key are ignored.
     rig.advance(100);
-    QTest::keyClick(snap.PictureBox[0], 'x');
+    g.key('x');
     QCOMPARE(results.shown.size(), 1);
 }
 
 void TestSnap::snapRightAfterWeiterIsWrong()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, true);
-    rig.random.push(word(1));
-    rig.random.push(word(2));
-    snap.Command1->click();
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    g.begin(1, 2);
     rig.advance(1500);
-    QTest::keyClick(snap.PictureBox[0], 'L'); // wrong: pot to Anna
+    g.key('L'); // wrong: pot to Anna
     // The left side now draws the number the emptied right side still holds.
     rig.random.push(word(2));
     rig.advance(100);
     QCOMPARE(snap.LeftWord, snap.RightWord);
-    QTest::keyClick(snap.PictureBox[0], 'L');
+    g.key('L');
     QCOMPARE(results.shown.last(), QStringLiteral("Falsch!|Anna gewinnt!| Anna wins! "));
 }
 
@@ -170,12 +169,10 @@ void TestSnap::computerSnapsOnlyOnEqualPictures()
 {
     QFETCH(int, difficulty);
     QFETCH(int, delay);
-    TestRig rig;
-    Results results;
-    results.install(rig);
+    Game g(false);
+    auto& [rig, results, snap] = g;
     appState().Difficulty = int16_t(difficulty);
-    Snap& snap = readySnap(rig, false);
-    snap.applyOptions();
+    snap.applyOptions(); // what the options dialog's OK does
     // Different pictures: the computer stays still for the whole interval.
     rig.random.push(word(0));
     rig.random.push(word(6));
@@ -215,26 +212,20 @@ void TestSnap::computerDelay()
 
 void TestSnap::questionMarkIsComputersKey()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, false);
+    Game g(false);
+    auto& [rig, results, snap] = g;
     QCOMPARE(snap.PlayB->text(), QStringLiteral("Der Computer (?)"));
-    rig.random.push(word(2));
-    rig.random.push(word(2));
-    snap.Command1->click();
+    g.begin(2, 2);
     rig.advance(1500);
-    QTest::keyClick(snap.PictureBox[0], '?');
+    g.key('?');
     QCOMPARE(results.shown, QStringList{"Richtig!|Der Computer gewinnt!| The computer wins! "});
     QCOMPARE(appState().PointsB, int16_t(26));
 }
 
 void TestSnap::fiftyChangesNobodyWins()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, true);
+    Game g(true);
+    auto& [rig, results, snap] = g;
     for (int i = 0; i < 120; ++i)
         rig.random.push(word(i % 9));
     snap.Command1->click();
@@ -254,19 +245,15 @@ void TestSnap::fiftyChangesNobodyWins()
 
 void TestSnap::computerWinsGame()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, false);
-    rig.random.push(word(0));
-    rig.random.push(word(1));
-    snap.Command1->click();
+    Game g(false);
+    auto& [rig, results, snap] = g;
+    g.begin(0, 1);
     AppState& s = appState();
     s.PointsA = 0; // the sum stays 50
     s.PointsB = 49;
     rig.advance(1500);
     QCOMPARE(s.PointsB, int16_t(48));
-    QTest::keyClick(snap.PictureBox[0], 'A'); // wrong: the pot goes to the computer
+    g.key('A'); // wrong: the pot goes to the computer
     QCOMPARE(results.shown, QStringList{"Falsch!|Der Computer gewinnt!| The computer wins! "});
     QCOMPARE(rig.sound.names().last(), QStringLiteral("laugh.wav"));
     QVERIFY(!snap.Command1->isHidden());
@@ -274,18 +261,14 @@ void TestSnap::computerWinsGame()
 
 void TestSnap::playerWinsGame()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, true);
-    rig.random.push(word(7));
-    rig.random.push(word(7));
-    snap.Command1->click();
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    g.begin(7, 7);
     AppState& s = appState();
     s.PointsA = 1;
     s.PointsB = 48;
     rig.advance(1500); // B pays the change: 1 : 47, pot 2
-    QTest::keyClick(snap.PictureBox[0], 'l');
+    g.key('l');
     QCOMPARE(s.PointsB, int16_t(49));
     rig.random.push(word(8));
     rig.advance(100);  // left: Anna pays her last point
@@ -294,27 +277,23 @@ void TestSnap::playerWinsGame()
     rig.advance(1500); // right: Ben pays
     QCOMPARE(s.PointsB, int16_t(48));
     QCOMPARE(snap.LeftWord, snap.RightWord);
-    QTest::keyClick(snap.PictureBox[0], 'L');
+    g.key('L');
     QCOMPARE(results.shown.last(), QStringLiteral("Richtig!|Ben gewinnt!| Ben wins! "));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("success.wav"));
 }
 
 void TestSnap::pauseAndWeiter()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
-    Snap& snap = readySnap(rig, true);
-    rig.random.push(word(3));
-    rig.random.push(word(3));
-    snap.Command1->click();
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    g.begin(3, 3);
     rig.advance(700);
     snap.Command10->click();
     QCOMPARE(snap.Command10->text(), QStringLiteral("Weiter"));
     QCOMPARE(snap.Command10->toolTip(), QStringLiteral(" Continue "));
     rig.advance(5000);
     QCOMPARE(appState().Pot, int16_t(1));
-    QTest::keyClick(snap.PictureBox[0], 'A'); // ignored while paused
+    g.key('A'); // ignored while paused
     QVERIFY(results.shown.isEmpty());
     rig.random.push(word(5));
     snap.Command10->click();
@@ -328,17 +307,13 @@ void TestSnap::pauseAndWeiter()
 
 void TestSnap::effectsOffStillSpeaks()
 {
-    TestRig rig;
-    Results results;
-    results.install(rig);
+    Game g(true);
+    auto& [rig, results, snap] = g;
     appState().SoundEffectsOn = false;
-    Snap& snap = readySnap(rig, true);
-    rig.random.push(word(2));
-    rig.random.push(word(2));
-    snap.Command1->click();
+    g.begin(2, 2);
     rig.advance(1500);
     rig.advance(20);
-    QTest::keyClick(snap.PictureBox[0], 'A');
+    g.key('A');
     QCOMPARE(rig.sound.names(), QStringList({"zoo12.wav", "zoo12.wav"}));
 }
 
