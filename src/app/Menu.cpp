@@ -84,6 +84,12 @@ Menu::Menu()
     }
     loadArtwork();
 
+    // Tab walks the buttons as they stand on the screen: Memory's button is below Ticktacktoe's.
+    QWidget* const tabOrder[] = {SelectGame[0], SelectGame[2], SelectGame[1], SelectGame[3], SelectGame[4],
+                                 SelectGame[5], SelectGame[6], Command1,      Command4,      Command9};
+    for (size_t k = 1; k < std::size(tabOrder); ++k)
+        QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
+
     Timer1 = new ui::Timer(this, 500);
     connect(Timer1, &ui::Timer::tick, this, &Menu::startMusicAndAnimation);
     Timer2 = new ui::Timer(this, 1000);
@@ -108,8 +114,12 @@ void Menu::loadArtwork()
     std::array<QPixmap, 4> part;
     for (int i = 0; i < 4; ++i) {
         part[i] = ui::readPicture(pictures + QStringLiteral("cover%1.jpg").arg(i));
-        if (part[i].isNull())
+        if (part[i].isNull()) {
+            // Nothing to see, so nothing may stand in the way of a click on the buttons.
+            for (QLabel* q : Quarter)
+                q->setAttribute(Qt::WA_TransparentForMouseEvents);
             return;
+        }
     }
     for (int i = 0; i < 4; ++i) {
         QLabel* holder = i == 0 ? Quarter[0] : Picture1[i];
@@ -138,7 +148,10 @@ void Menu::startMusicAndAnimation()
     Timer1->disarm();
     appState().MusicOn = true;
     MusicTimer->setInterval(500);
-    MusicTimer->arm();
+    // A game chosen in the first half second (Space on the focused button) has hidden the menu:
+    // the music then waits for the way back, which starts it because MusicOn is set.
+    if (!isHidden())
+        MusicTimer->arm();
     Timer2->arm();
 }
 

@@ -59,8 +59,10 @@ private slots:
     void musikTwiceWithin20ms();
     void coverWipesAwayOnce();
     void coverStaysStillOnScreen();
+    void buttonsWithoutCoverArtwork();
     void gameButton_data();
     void gameButton();
+    void gameChosenBeforeTheMusicStarts();
     void returnFromGame_data();
     void returnFromGame();
     void windowStateTravels_data();
@@ -242,6 +244,29 @@ void TestMenu::coverStaysStillOnScreen()
     check(111);
 }
 
+void TestMenu::buttonsWithoutCoverArtwork()
+{
+    // The fixture's program folder has no cover pictures: the quarters are invisible, so the
+    // buttons under them take clicks at once.
+    TestRig rig;
+    Menu& menu = startProgram();
+    rig.advance(1600);
+    QVERIFY(menu.Timer2->isArmed());
+    for (ui::Button* b : menu.SelectGame)
+        QCOMPARE(menu.Background->childAt(b->geometry().center()), b);
+
+    // Tab walks the buttons as they stand on the screen, top to bottom, left column first.
+    QList<QWidget*> order;
+    for (QWidget* w = menu.SelectGame[0]; order.size() < 10; w = w->nextInFocusChain())
+        if (qobject_cast<QPushButton*>(w))
+            order << w;
+    const QList<QWidget*> expected = {menu.SelectGame[0], menu.SelectGame[2], menu.SelectGame[1],
+                                      menu.SelectGame[3], menu.SelectGame[4], menu.SelectGame[5],
+                                      menu.SelectGame[6], menu.Command1,      menu.Command4,
+                                      menu.Command9};
+    QCOMPARE(order, expected);
+}
+
 void TestMenu::gameButton_data()
 {
     QTest::addColumn<int>("index");
@@ -283,6 +308,26 @@ void TestMenu::gameButton()
     QCOMPARE(game.startKick()->interval(), kick);
     QCOMPARE(game.startKick()->due(), rig.now() + kick);
     QCOMPARE(game.size(), QSize(ui::twips(14010), ui::twips(10560)));
+}
+
+void TestMenu::gameChosenBeforeTheMusicStarts()
+{
+    // Space on the focused game button before the menu's first half second is over: the music
+    // must not start behind the game, but must come with the menu when the player returns.
+    TestRig rig;
+    Menu& menu = startProgram();
+    rig.advance(100);
+    menu.SelectGame[5]->click();
+    rig.advance(40000);
+    QCOMPARE(countOf(rig, "Music.wav"), 0);
+    QVERIFY(appState().MusicOn);
+    QVERIFY(!menu.MusicTimer->isArmed());
+
+    ui::screen<Hangman>().Command8->click();
+    rig.advance(20);
+    QCOMPARE(countOf(rig, "Music.wav"), 1);
+    rig.advance(16050);
+    QCOMPARE(countOf(rig, "Music.wav"), 2);
 }
 
 void TestMenu::returnFromGame_data()
