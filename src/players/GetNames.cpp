@@ -372,8 +372,9 @@ void GetNames::letterClicked(int n)
     if (CurrentBox < 0)
         return;
     QLineEdit* b = TextBox[CurrentBox];
-    // The computer's name and key, and the key boxes of a game without keys, take nothing.
-    if (!b->isEnabled() || b->isHidden())
+    // The computer's name and key, and the key boxes of a game without keys, take nothing; Enter
+    // still moves on and confirms, since it types nothing.
+    if (n != 0 && (!b->isEnabled() || b->isHidden()))
         return;
     if (n >= 97 && n <= 122) {
         const bool capital = CurrentBox >= 2 || startsWord(b, true);

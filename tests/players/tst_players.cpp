@@ -263,7 +263,7 @@ void TestPlayers::onScreenEditing()
 void TestPlayers::computerBoxTakesNothing()
 {
     // The focus was in the second name box when "1 Spieler" was chosen: the on-screen keys do
-    // not type into the computer's name.
+    // not type into the computer's name, but its Enter still confirms.
     TestRig rig;
     appState().CurrentGame = 2;
     appState().ShowKeyboard = true;
@@ -277,8 +277,13 @@ void TestPlayers::computerBoxTakesNothing()
         QCOMPARE(focusedBox(d), 10); // OK
         typeOnScreen(d, QStringLiteral("ab"));
         QCOMPARE(d.TextBox[1]->text(), QStringLiteral("Der Computer"));
-        d.Command2->click();
+        // Enter types nothing: the entries are complete, so it confirms.
+        d.Letter[0]->click();
+        QVERIFY(d.isHidden());
     });
+    QCOMPARE(appState().PlayerNameA, QStringLiteral("Anna"));
+    QCOMPARE(appState().PlayerNameB, QStringLiteral("Der Computer"));
+    QVERIFY(appState().NamesConfirmed);
 }
 
 void TestPlayers::keyBoxes()
