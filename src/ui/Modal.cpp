@@ -15,13 +15,14 @@ ModalRunner& runner()
 }
 int depth = 0;
 
-// Ends the nested loop when the dialog hides or goes away.
+// Ends the nested loop when the dialog hides or goes away. A close request alone does not end
+// it: a dialog may refuse to be closed, and a closed window is hidden anyway.
 class HideWatcher : public QObject {
 public:
     HideWatcher(QEventLoop* loop) : loop_(loop) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
+        if (e->type() == QEvent::Hide)
             loop_->quit();
         return false;
     }

@@ -117,6 +117,20 @@ namespace media {
 
 namespace {
 QString sep() { return QString(QDir::separator()); }
+
+// A user's pictures and recordings are found whatever the case of their names ("Tiere0.JPG"
+// from a camera), as they are on Windows, where most word lists are made.
+QString findIgnoringCase(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return path;
+    const QFileInfo info(path);
+    const QStringList all = info.dir().entryList(QDir::Files);
+    for (const QString& name : all)
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return info.dir().filePath(name);
+    return path;
+}
 } // namespace
 
 QString builtInPicturePath(int n)
@@ -140,13 +154,13 @@ QString builtInSoundName(int n)
 QString userPicturePath(int i)
 {
     const AppState& s = appState();
-    return s.UserFileDir + s.TopicFolder + QString::number(s.PictureNumber[i]) + ".jpg";
+    return findIgnoringCase(s.UserFileDir + s.TopicFolder + QString::number(s.PictureNumber[i]) + ".jpg");
 }
 
 QString userSoundPath(int i)
 {
     const AppState& s = appState();
-    return s.UserFileDir + s.TopicFolder + QString::number(s.SoundNumber[i]) + ".wav";
+    return findIgnoringCase(s.UserFileDir + s.TopicFolder + QString::number(s.SoundNumber[i]) + ".wav");
 }
 
 QString wordPicturePath(int i)

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -185,6 +186,16 @@ void TestWordSets::mediaPaths()
     QCOMPARE(s.MediaPath, QStringLiteral("/lists/Tiere11.jpg"));
     QCOMPARE(media::wordSecondPicturePath(4), QStringLiteral("/lists/Tiere11.jpg"));
     QCOMPARE(media::userSoundPath(4), QStringLiteral("/lists/Tiere11.wav"));
+
+    // Names are matched whatever their case, as a camera or Windows may have written them.
+    QTemporaryDir dir;
+    QFile(fixtureDir() + "Pictures/zoo1/zoo10.jpg").copy(dir.filePath("tiere11.JPG"));
+    QFile(fixtureDir() + "Sounds/zoo1/zoo10.wav").copy(dir.filePath("TIERE11.Wav"));
+    s.UserFileDir = dir.path() + "/";
+    QCOMPARE(media::wordPicturePath(4), dir.filePath("tiere11.JPG"));
+    media::playWord(4);
+    QCOMPARE(rig.sound.last(), dir.filePath("TIERE11.Wav"));
+    QCOMPARE(media::userPicturePath(5), dir.path() + "/Tiere0.jpg"); // missing: the plain name
 }
 
 QTEST_MAIN(TestWordSets)
