@@ -332,6 +332,24 @@ void Help::openLink()
     HyperLabel->setCursor(Qt::PointingHandCursor);
 }
 
+void Help::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The window has no minimise button, but some window managers minimise it all the same; the
+    // program would then wait behind a window nobody sees. It comes straight back instead.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isHidden() && (windowState() & Qt::WindowMinimized)) {
+                    setWindowState(windowState() & ~Qt::WindowMinimized);
+                    raise();
+                    activateWindow();
+                }
+            },
+            Qt::QueuedConnection);
+}
+
 void Help::closeEvent(QCloseEvent* e)
 {
     // However the window is closed, it only hides: it is reused with its page and its tick.

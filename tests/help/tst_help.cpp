@@ -45,6 +45,7 @@ private slots:
     void pagesFitTheWindow();
     void userFilePagesTellWhereTheFilesGo();
     void link();
+    void cannotStayMinimised();
 };
 
 void TestHelp::window()
@@ -288,6 +289,22 @@ void TestHelp::link()
     QCOMPARE(url.toLocalFile(), appState().AppDir + "about.html");
     // The build puts the page where the link looks for it, beside the program.
     QVERIFY(QFile::exists(QStringLiteral(LEXI_PROGRAM_DIR) + "about.html"));
+}
+
+void TestHelp::cannotStayMinimised()
+{
+    // A window manager that minimises the window despite its missing button would leave the
+    // program waiting behind a window nobody sees: it comes straight back, still on its page.
+    TestRig rig;
+    openHelp(rig, [](Help& help) {
+        help.goToPage(3);
+        help.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QVERIFY(!(help.windowState() & Qt::WindowMinimized));
+        QVERIFY(!help.isHidden());
+        QCOMPARE(int(help.HelpPage), 3);
+    });
+    QVERIFY(ui::screen<Help>().isHidden());
 }
 
 QTEST_MAIN(TestHelp)
