@@ -223,9 +223,7 @@ void Menu::musik()
 
 void Menu::notizen()
 {
-    Help& help = ui::screen<Help>();
-    help.Timer1->arm();
-    ui::showModal(&help);
+    ui::openModal(&Help::Timer1);
 }
 
 void Menu::beenden() { close(); }

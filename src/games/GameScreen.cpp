@@ -27,6 +27,13 @@ void GameScreen::returnToMenu()
     returnToMenuShortWay();
 }
 
+void GameScreen::returnToMenuForgettingWords()
+{
+    appState().Words[0].clear();
+    appState().TopicIndex = -1;
+    returnToMenu();
+}
+
 void GameScreen::returnToMenuShortWay()
 {
     Menu& menu = ui::screen<Menu>();

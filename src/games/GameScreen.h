@@ -23,6 +23,9 @@ public:
     // Menü: the menu takes this screen's window state, CurrentGame := 0, the music comes back
     // when wanted, the menu shows and this screen hides.
     void returnToMenu();
+    // Menü of a one-player game, which draws its own words: no word set is left behind for the
+    // topic games, and no topic stays chosen in the chooser.
+    void returnToMenuForgettingWords();
     // Back to the menu without touching CurrentGame or the menu's window state (a topic chooser
     // cancelled while the game starts up).
     void returnToMenuShortWay();

@@ -4,6 +4,9 @@
 // install a runner that hands the dialog to the test's own handler instead.
 #include <functional>
 
+#include "ui/Screens.h"
+#include "ui/Timer.h"
+
 class QWidget;
 
 namespace ui {
@@ -14,6 +17,16 @@ using ModalRunner = std::function<void(QWidget* dialog)>;
 void showModal(QWidget* dialog);
 // Replaces the way modal dialogs are run (tests); an empty runner restores the real one.
 void setModalRunner(ModalRunner runner);
+// Arms a dialog's start timer, which fills the dialog once it is up, and shows it modally:
+// ui::openModal(&Options::Timer1).
+template <class D>
+void openModal(Timer* D::*startTimer)
+{
+    D& dialog = screen<D>();
+    (dialog.*startTimer)->arm();
+    showModal(&dialog);
+}
+
 // True while showModal() is inside a dialog (any depth).
 bool modalActive();
 

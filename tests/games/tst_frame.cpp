@@ -45,6 +45,18 @@ static void open(TopicGame& g, int game)
     g.show();
 }
 
+// A game opened from the menu with players and the zoo, once its start-up has shown the bar.
+template <class G>
+static G& openReady(TestRig& rig, int game)
+{
+    setPlayers(true);
+    loadZoo();
+    G& g = ui::screen<G>();
+    open(g, game);
+    rig.advance(550);
+    return g;
+}
+
 void TestFrame::readyGameGoesStraightToButtonBar()
 {
     TestRig rig;
@@ -147,11 +159,7 @@ void TestFrame::cancelledSetUpReturnsThroughTimer3()
 void TestFrame::beginnenWithoutWordsOpensChooser()
 {
     TestRig rig;
-    setPlayers(true);
-    loadZoo();
-    Snap& snap = ui::screen<Snap>();
-    open(snap, 1);
-    rig.advance(550);
+    Snap& snap = openReady<Snap>(rig, 1);
     appState().Words[0].clear();
     rig.onModal<GetWords>([](GetWords& d) {
         loadZoo();
@@ -166,11 +174,7 @@ void TestFrame::beginnenWithoutWordsOpensChooser()
 void TestFrame::neueWoerterWithoutWordsGoesToMenu()
 {
     TestRig rig;
-    setPlayers(true);
-    loadZoo();
-    Memory& memory = ui::screen<Memory>();
-    open(memory, 2);
-    rig.advance(520);
+    Memory& memory = openReady<Memory>(rig, 2);
     rig.onModal<GetWords>([](GetWords& d) {
         appState().Words[0].clear(); // a user's file that failed to load
         d.hide();
@@ -183,11 +187,7 @@ void TestFrame::neueWoerterWithoutWordsGoesToMenu()
 void TestFrame::browserWalksNineWords()
 {
     TestRig rig;
-    setPlayers(true);
-    loadZoo();
-    Snap& snap = ui::screen<Snap>();
-    open(snap, 1);
-    rig.advance(550);
+    Snap& snap = openReady<Snap>(rig, 1);
     for (int round = 0; round < 2; ++round) {
         snap.Command6->click();
         QVERIFY(snap.PictureBox[0]->isHidden() && !snap.PictureBox[2]->isHidden() && !snap.WordBox[2]->isHidden());

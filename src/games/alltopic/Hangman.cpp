@@ -79,22 +79,17 @@ void Hangman::reset()
 
 void Hangman::optionen()
 {
-    ui::screen<Options>().Timer1->arm();
-    ui::showModal(&ui::screen<Options>());
+    ui::openModal(&Options::Timer1);
     SetLetterCaptions();
 }
 
 void Hangman::notizen()
 {
-    ui::screen<Help>().Timer1->arm();
-    ui::showModal(&ui::screen<Help>());
+    ui::openModal(&Help::Timer1);
     Command1->setFocus();
 }
 
 void Hangman::menu()
 {
-    // The all-topic games leave no word set behind for the topic games.
-    appState().Words[0].clear();
-    appState().TopicIndex = -1;
-    returnToMenu();
+    returnToMenuForgettingWords();
 }

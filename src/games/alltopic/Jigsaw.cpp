@@ -83,22 +83,17 @@ void Jigsaw::reset()
 
 void Jigsaw::optionen()
 {
-    ui::screen<Options>().Timer1->arm();
-    ui::showModal(&ui::screen<Options>());
+    ui::openModal(&Options::Timer1);
 }
 
 void Jigsaw::notizen()
 {
-    ui::screen<Help>().Timer1->arm();
-    ui::showModal(&ui::screen<Help>());
+    ui::openModal(&Help::Timer1);
     Command1->setFocus();
 }
 
 void Jigsaw::menu()
 {
     Command3->hide();
-    // The all-topic games leave no word set behind for the topic games.
-    appState().Words[0].clear();
-    appState().TopicIndex = -1;
-    returnToMenu();
+    returnToMenuForgettingWords();
 }

@@ -97,22 +97,17 @@ void Millionaire::reset()
 
 void Millionaire::optionen()
 {
-    ui::screen<Options>().Timer1->arm();
-    ui::showModal(&ui::screen<Options>());
+    ui::openModal(&Options::Timer1);
 }
 
 void Millionaire::notizen()
 {
-    ui::screen<Help>().Timer1->arm();
-    ui::showModal(&ui::screen<Help>());
+    ui::openModal(&Help::Timer1);
     Command1->setFocus();
 }
 
 void Millionaire::menu()
 {
     ClearQuestion();
-    // The all-topic games leave no word set behind for the topic games.
-    appState().Words[0].clear();
-    appState().TopicIndex = -1;
-    returnToMenu();
+    returnToMenuForgettingWords();
 }

@@ -229,21 +229,6 @@ void Snap::browserLabelClicked()
         TopicGame::browserLabelClicked();
 }
 
-void Snap::showWord(int side, int n)
-{
-    const AppState& s = appState();
-    const QString text = s.CapitalKeyboard ? s.WordsUpper[n] : s.Words[n];
-    WordBox[side]->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), browserFontPoints(int(text.size()), s.CapitalKeyboard), true));
-    WordBox[side]->setText(text);
-    QLabel* image = Image1[side];
-    ui::loadPicture(image, media::wordPicturePath(n), ui::Fit::Natural);
-    const int frameW = ui::twips(3780), frameH = ui::twips(2730);
-    if (image->width() < frameW)
-        image->move((frameW - image->width()) / 2, image->y());
-    if (image->height() < frameH)
-        image->move(image->x(), (frameH - image->height()) / 2);
-}
-
 void Snap::ChangePicture()
 {
     AppState& s = appState();
@@ -262,12 +247,12 @@ void Snap::ChangePicture()
     if (s.FlashPhase) {
         takePoint(s.PointsB, s.PointsA);
         DrawWord(1);
-        showWord(1, RightWord);
+        showWordIn(WordBox[1], Image1[1], RightWord);
         SoundTimer2->arm();
     } else {
         takePoint(s.PointsA, s.PointsB);
         DrawWord(0);
-        showWord(0, LeftWord);
+        showWordIn(WordBox[0], Image1[0], LeftWord);
         SoundTimer1->arm();
     }
     if (LeftWord == RightWord && !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty() && !s.TwoPlayers)

@@ -66,7 +66,6 @@ protected:
     void afterOptions() override;
 
 private:
-    void showWord(int side, int n);
     void clearSides();
     void placeResult(QWidget* dialog, int topTwips);
     void gameOverNoWinner();

@@ -156,8 +156,7 @@ void TopicGame::startUp()
         return; // Timer3 takes the screen back to the menu
     s.TopicCancelled = false;
     if (s.Words[0].isEmpty()) {
-        ui::screen<GetWords>().Timer1->arm();
-        ui::showModal(&ui::screen<GetWords>());
+        ui::openModal(&GetWords::Timer1);
     }
     if (s.TopicCancelled) {
         returnToMenuShortWay();
@@ -180,8 +179,7 @@ void TopicGame::stopHandler()
 void TopicGame::beginnen()
 {
     if (appState().Words[0].isEmpty()) {
-        ui::screen<GetWords>().Timer1->arm();
-        ui::showModal(&ui::screen<GetWords>());
+        ui::openModal(&GetWords::Timer1);
         return;
     }
     for (QWidget* b : {Command1, Command3, Command4, Command5, Command6, Command7, Command8, Command9, Command11})
@@ -201,15 +199,13 @@ void TopicGame::afterDialog()
 
 void TopicGame::neueSpieler()
 {
-    ui::screen<GetNames>().Timer2->arm();
-    ui::showModal(&ui::screen<GetNames>());
+    ui::openModal(&GetNames::Timer2);
     afterDialog();
 }
 
 void TopicGame::neueWoerter()
 {
-    ui::screen<GetWords>().Timer1->arm();
-    ui::showModal(&ui::screen<GetWords>());
+    ui::openModal(&GetWords::Timer1);
     afterDialog();
     if (appState().Words[0].isEmpty())
         returnToMenu();
@@ -217,16 +213,14 @@ void TopicGame::neueWoerter()
 
 void TopicGame::optionen()
 {
-    ui::screen<Options>().Timer1->arm();
-    ui::showModal(&ui::screen<Options>());
+    ui::openModal(&Options::Timer1);
     afterOptions();
     afterDialog();
 }
 
 void TopicGame::notizen()
 {
-    ui::screen<Help>().Timer1->arm();
-    ui::showModal(&ui::screen<Help>());
+    ui::openModal(&Help::Timer1);
     afterDialog();
 }
 
@@ -248,22 +242,27 @@ double browserFontPoints(int length, bool capitals)
     return length < 19 ? 22 : length <= 22 ? 20 : 18;
 }
 
+void TopicGame::showWordIn(QLabel* label, QLabel* image, int n)
+{
+    const AppState& s = appState();
+    const QString text = s.CapitalKeyboard ? s.WordsUpper[n] : s.Words[n];
+    // The size is set before the caption, from the word's length.
+    label->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), browserFontPoints(int(text.size()), s.CapitalKeyboard), true));
+    label->setText(text);
+    ui::loadPicture(image, media::wordPicturePath(n), ui::Fit::Natural);
+    // A picture smaller than its 3780 x 2730 frame is centred in it.
+    const int frameW = ui::twips(3780), frameH = ui::twips(2730);
+    if (image->width() < frameW)
+        image->move((frameW - image->width()) / 2, image->y());
+    if (image->height() < frameH)
+        image->move(image->x(), (frameH - image->height()) / 2);
+}
+
 void TopicGame::showNextWord()
 {
-    AppState& s = appState();
     BrowseIndex = int16_t(BrowseIndex + 1);
     const int n = BrowseIndex;
-    const QString text = s.CapitalKeyboard ? s.WordsUpper[n] : s.Words[n];
-    browserLabel_->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), browserFontPoints(int(text.size()), s.CapitalKeyboard), true));
-    browserLabel_->setText(text);
-
-    ui::loadPicture(browserImage_, media::wordPicturePath(n), ui::Fit::Natural);
-    // A picture smaller than the frame is centred in it.
-    if (browserImage_->width() < ui::twips(3780))
-        browserImage_->move((ui::twips(3780) - browserImage_->width()) / 2, browserImage_->y());
-    if (browserImage_->height() < ui::twips(2730))
-        browserImage_->move(browserImage_->x(), (ui::twips(2730) - browserImage_->height()) / 2);
-
+    showWordIn(browserLabel_, browserImage_, n);
     media::playWord(n);
     Command11->show();
     if (n == 8) {

@@ -58,6 +58,9 @@ protected:
     // label of 5415 x 675 (places in twips on Background).
     void createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& label, int frameLeft, int frameTop,
                        int labelLeft, int labelTop);
+    // Shows word n of the set: its text in the label, sized by its length, and its picture
+    // centred in the frame that holds `image`. MediaPath holds the picture's path afterwards.
+    void showWordIn(QLabel* label, QLabel* image, int n);
     // Places the bar's buttons; the games lay them out alike.
     void placeButtonBar();
     static constexpr int BarWidth = 2535;
