@@ -45,6 +45,17 @@ void activate(GetNames& d)
     QVERIFY(QTest::qWaitForWindowActive(&d));
 }
 
+// Opens the set-up as the frame does; the handler runs once the dialog is active and its start
+// timer has filled it.
+void openFilledNames(TestRig& rig, std::function<void(GetNames&)> handler)
+{
+    openNames(rig, [&rig, handler](GetNames& d) {
+        activate(d);
+        rig.advance(20);
+        handler(d);
+    });
+}
+
 void typeOnScreen(GetNames& d, const QString& text)
 {
     for (QChar c : text) {
@@ -101,9 +112,7 @@ void TestPlayers::firstOpeningForMemory()
 {
     TestRig rig;
     appState().CurrentGame = 2;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         // Neither choice was made before, so the opening makes "2 Spieler" and runs its handler.
         QVERIFY(d.Option2->isChecked());
         QVERIFY(appState().TwoPlayers);
@@ -145,9 +154,7 @@ void TestPlayers::onePlayerInSnap()
 {
     TestRig rig;
     appState().CurrentGame = 1;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         QVERIFY(!d.TextBox[2]->isHidden());
         QTest::mouseClick(d.Option1, Qt::LeftButton);
         QVERIFY(!appState().TwoPlayers);
@@ -209,9 +216,7 @@ void TestPlayers::capitals()
     TestRig rig;
     appState().CurrentGame = 2;
     appState().ShowKeyboard = onScreen;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         if (onScreen)
             typeOnScreen(d, typed);
         else
@@ -227,9 +232,7 @@ void TestPlayers::onScreenEditing()
     TestRig rig;
     appState().CurrentGame = 2;
     appState().ShowKeyboard = true;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         QLineEdit* box = d.TextBox[0];
         typeOnScreen(d, QStringLiteral("abc"));
         QCOMPARE(box->text(), QStringLiteral("Abc"));
@@ -267,9 +270,7 @@ void TestPlayers::computerBoxTakesNothing()
     TestRig rig;
     appState().CurrentGame = 2;
     appState().ShowKeyboard = true;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         d.TextBox[0]->setText(QStringLiteral("Anna"));
         d.TextBox[1]->setFocus();
         QCOMPARE(d.CurrentBox, int16_t(1));
@@ -291,9 +292,7 @@ void TestPlayers::keyBoxes()
     TestRig rig;
     appState().CurrentGame = 1;
     appState().ShowKeyboard = true;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         d.Option1->click();
         QLineEdit* key = d.TextBox[2];
         key->setFocus();
@@ -413,9 +412,7 @@ void TestPlayers::enter()
     appState().CurrentGame = int16_t(game);
     appState().TwoPlayers = two;
     appState().ShowKeyboard = onScreen;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         for (int i = 0; i < 4; ++i)
             if (d.TextBox[i]->isEnabled())
                 d.TextBox[i]->setText(texts[i]);
@@ -508,9 +505,7 @@ void TestPlayers::keyboardButton()
 {
     TestRig rig;
     appState().CurrentGame = 2;
-    openNames(rig, [&](GetNames& d) {
-        activate(d);
-        rig.advance(20);
+    openFilledNames(rig, [&](GetNames& d) {
         d.TextBox[1]->setFocus();
         d.Command3->click();
         QCOMPARE(d.heightTwips(), 3885);
