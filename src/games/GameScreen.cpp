@@ -8,8 +8,17 @@
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 
-GameScreen::GameScreen(const QString& caption, uint32_t backColor, int backgroundHeight)
+namespace {
+QList<GameScreen*>& made()
 {
+    static QList<GameScreen*> screens;
+    return screens;
+}
+} // namespace
+
+GameScreen::GameScreen(int game, const QString& caption, uint32_t backColor, int backgroundHeight) : game_(game)
+{
+    made().append(this);
     setWindowTitle(caption);
     ui::setBackColor(this, ui::bgr(backColor));
     Background = new QLabel(this);
@@ -18,6 +27,18 @@ GameScreen::GameScreen(const QString& caption, uint32_t backColor, int backgroun
     ui::sizeAndCentre(this, 14010, 10560);
     ui::centreBackground(this, Background);
 }
+
+GameScreen::~GameScreen() { made().removeOne(this); }
+
+GameScreen* GameScreen::current()
+{
+    for (GameScreen* g : made())
+        if (g->game_ == appState().CurrentGame)
+            return g;
+    return nullptr;
+}
+
+const QList<GameScreen*>& GameScreen::all() { return made(); }
 
 void GameScreen::returnToMenu()
 {

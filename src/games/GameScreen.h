@@ -11,8 +11,26 @@
 class GameScreen : public QWidget {
     Q_OBJECT
 public:
+    // game: the game's number in CurrentGame (1 Snap .. 7 Jigsaw).
     // backgroundHeight: the play area's height in twips (Snap's is shorter).
-    GameScreen(const QString& caption, uint32_t backColor, int backgroundHeight = 10305);
+    GameScreen(int game, const QString& caption, uint32_t backColor, int backgroundHeight = 10305);
+    ~GameScreen() override;
+
+    // The game screen whose number is in CurrentGame, or nullptr.
+    static GameScreen* current();
+    // Every game screen made so far.
+    static const QList<GameScreen*>& all();
+
+    // Hooks the shared dialogs call, so that no dialog needs to know a concrete game.
+    // The options dialog's OK, on every game screen made so far (Snap's timers follow the
+    // speed and level whichever game opened the dialog).
+    virtual void optionsChanged() {}
+    // The player set-up's OK, on the game that opened it.
+    virtual void playersChanged() {}
+    // The player set-up's Cancel left no usable players: the game goes back to the menu.
+    virtual void playersCancelled() {}
+    // The points dialog's Weiter.
+    virtual void resumeAfterPoints() {}
 
     // The play area; every control of the game lies on it.
     QLabel* Background = nullptr;
@@ -34,6 +52,7 @@ public:
     QPoint backgroundPointOnScreen(int leftTwips, int topTwips) const;
 
 protected:
+    const int game_;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };

@@ -4,8 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/AppState.h"
-#include "games/topic/Snap.h"
-#include "games/topic/TopicGame.h"
+#include "games/GameScreen.h"
 #include "ui/Screens.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -486,10 +485,10 @@ void GetNames::okClicked()
     s.PlayerKeyA = keyCode(TextBox[2]->text());
     s.PlayerKeyB = keyCode(TextBox[3]->text());
     s.NamesConfirmed = true;
-    if (s.CurrentGame == 1) {
+    if (s.CurrentGame == 1)
         s.KeysConfirmed = true;
-        ui::screen<Snap>().showPlayers();
-    }
+    if (GameScreen* game = GameScreen::current())
+        game->playersChanged();
     hide();
 }
 
@@ -504,8 +503,8 @@ void GetNames::cancelClicked()
     if (quiet)
         return;
     s.PlayersChanged = true;
-    if (TopicGame* game = TopicGame::current())
-        game->Timer3->arm();
+    if (GameScreen* game = GameScreen::current())
+        game->playersCancelled();
 }
 
 void GetNames::closeEvent(QCloseEvent* e)

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/AppState.h"
-#include "games/topic/Snap.h"
+#include "games/GameScreen.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
@@ -174,8 +174,9 @@ void Options::okClicked()
     AppState& s = appState();
     s.SnapInterval = int16_t(3500 - HScroll1->value());
     s.Difficulty = Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : 3;
-    // Snap's change interval and the computer's reaction follow, also when another game is open.
-    ui::screen<Snap>().applyOptions();
+    // Every game made so far follows, also when another game opened the dialog.
+    for (GameScreen* game : GameScreen::all())
+        game->optionsChanged();
     if (!Picture2->isHidden())
         s.WordListOption = Option4->isChecked();
     if (!Picture1->isHidden())

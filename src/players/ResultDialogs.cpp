@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 
 #include "games/GameScreen.h"
-#include "games/topic/Snap.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 
@@ -74,7 +73,8 @@ WinPoints::WinPoints() : ResultDialog(3615, 2085)
     Command1 = new ui::Button(this, QStringLiteral("Weiter"), QStringLiteral(" Continue "), ButtonColour, TextPoints,
                               1080, 1200, 1455, 615);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        ui::screen<Snap>().resumeAfterPoints();
+        if (GameScreen* game = GameScreen::current())
+            game->resumeAfterPoints();
         hide();
     });
 }

@@ -5,6 +5,13 @@
 #include <QTest>
 
 #include "app/AppState.h"
+#include "games/alltopic/Hangman.h"
+#include "games/alltopic/Jigsaw.h"
+#include "games/alltopic/Millionaire.h"
+#include "games/topic/Connections.h"
+#include "games/topic/Guessing.h"
+#include "games/topic/Memory.h"
+#include "games/topic/Snap.h"
 #include "ui/Controls.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
@@ -70,3 +77,17 @@ TestRig::~TestRig()
 }
 
 void TestRig::onModal(const QString& className, Handler handler) { handlers_[className] = std::move(handler); }
+
+GameScreen& enterGame(int n)
+{
+    appState().CurrentGame = int16_t(n);
+    switch (n) {
+    case 1: return ui::screen<Snap>();
+    case 2: return ui::screen<Memory>();
+    case 3: return ui::screen<Connections>();
+    case 4: return ui::screen<Guessing>();
+    case 5: return ui::screen<Millionaire>();
+    case 6: return ui::screen<Hangman>();
+    default: return ui::screen<Jigsaw>();
+    }
+}

@@ -51,3 +51,7 @@ private:
 
 // The fixture program folder (words_d.txt, Pictures/, Sounds/) of the tests.
 QString fixtureDir();
+
+class GameScreen;
+// Makes the screen of game n (1 Snap .. 7 Jigsaw) as the menu does and sets CurrentGame to n.
+GameScreen& enterGame(int n);

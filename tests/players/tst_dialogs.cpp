@@ -349,7 +349,7 @@ void TestDialogs::winPointsWeiter()
     s.PointsA = 25;
     s.PointsB = 25;
     s.FlashPhase = true;
-    Snap& snap = ui::screen<Snap>();
+    Snap& snap = static_cast<Snap&>(enterGame(1));
     snap.WordBox[0]->setText(QStringLiteral("der Löwe"));
     snap.WordBox[1]->setText(QStringLiteral("der Tiger"));
     ui::loadPicture(snap.Image1[0], media::wordPicturePath(0), ui::Fit::Natural);

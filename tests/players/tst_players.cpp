@@ -111,7 +111,7 @@ private slots:
 void TestPlayers::firstOpeningForMemory()
 {
     TestRig rig;
-    appState().CurrentGame = 2;
+    enterGame(2);
     openFilledNames(rig, [&](GetNames& d) {
         // Neither choice was made before, so the opening makes "2 Spieler" and runs its handler.
         QVERIFY(d.Option2->isChecked());
@@ -153,7 +153,7 @@ void TestPlayers::firstOpeningForMemory()
 void TestPlayers::onePlayerInSnap()
 {
     TestRig rig;
-    appState().CurrentGame = 1;
+    enterGame(1);
     openFilledNames(rig, [&](GetNames& d) {
         QVERIFY(!d.TextBox[2]->isHidden());
         QTest::mouseClick(d.Option1, Qt::LeftButton);
@@ -214,7 +214,7 @@ void TestPlayers::capitals()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     TestRig rig;
-    appState().CurrentGame = 2;
+    enterGame(2);
     appState().ShowKeyboard = onScreen;
     openFilledNames(rig, [&](GetNames& d) {
         if (onScreen)
@@ -230,7 +230,7 @@ void TestPlayers::capitals()
 void TestPlayers::onScreenEditing()
 {
     TestRig rig;
-    appState().CurrentGame = 2;
+    enterGame(2);
     appState().ShowKeyboard = true;
     openFilledNames(rig, [&](GetNames& d) {
         QLineEdit* box = d.TextBox[0];
@@ -268,7 +268,7 @@ void TestPlayers::computerBoxTakesNothing()
     // The focus was in the second name box when "1 Spieler" was chosen: the on-screen keys do
     // not type into the computer's name, but its Enter still confirms.
     TestRig rig;
-    appState().CurrentGame = 2;
+    enterGame(2);
     appState().ShowKeyboard = true;
     openFilledNames(rig, [&](GetNames& d) {
         d.TextBox[0]->setText(QStringLiteral("Anna"));
@@ -290,7 +290,7 @@ void TestPlayers::computerBoxTakesNothing()
 void TestPlayers::keyBoxes()
 {
     TestRig rig;
-    appState().CurrentGame = 1;
+    enterGame(1);
     appState().ShowKeyboard = true;
     openFilledNames(rig, [&](GetNames& d) {
         d.Option1->click();
@@ -336,7 +336,7 @@ void TestPlayers::takenKey()
     QFETCH(QString, message);
     TestRig rig;
     AppState& s = appState();
-    s.CurrentGame = 1;
+    enterGame(1);
     (firstBox == 2 ? s.PlayerNameA : s.PlayerNameB) = nameInAppState;
     const int secondBox = firstBox == 2 ? 3 : 2;
     openNames(rig, [&](GetNames& d) {
@@ -409,7 +409,7 @@ void TestPlayers::enter()
     QFETCH(int, focus);
     QFETCH(int, beeps);
     TestRig rig;
-    appState().CurrentGame = int16_t(game);
+    enterGame(game);
     appState().TwoPlayers = two;
     appState().ShowKeyboard = onScreen;
     openFilledNames(rig, [&](GetNames& d) {
@@ -468,7 +468,7 @@ void TestPlayers::cancel()
     QFETCH(bool, quiet);
     TestRig rig;
     AppState& s = appState();
-    s.CurrentGame = int16_t(game);
+    enterGame(game);
     s.PlayerNameA = players[0];
     s.PlayerNameB = players[1];
     s.PlayerKeyA = players[2].isEmpty() ? 0 : int16_t(players[2][0].unicode());
@@ -504,7 +504,7 @@ void TestPlayers::cancel()
 void TestPlayers::keyboardButton()
 {
     TestRig rig;
-    appState().CurrentGame = 2;
+    enterGame(2);
     openFilledNames(rig, [&](GetNames& d) {
         d.TextBox[1]->setFocus();
         d.Command3->click();
@@ -553,7 +553,7 @@ void TestPlayers::reopeningRefillsFromAppState()
 {
     TestRig rig;
     AppState& s = appState();
-    s.CurrentGame = 1;
+    enterGame(1);
     s.PlayerNameA = QStringLiteral("Anna");
     s.PlayerNameB = QStringLiteral("Bob");
     s.PlayerKeyA = 'A';

@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t BarColour = 0x00C0C000;
 } // namespace
 
-Hangman::Hangman() : GameScreen(QStringLiteral("Galgen"), 0x00000000)
+Hangman::Hangman() : GameScreen(6, QStringLiteral("Galgen"), 0x00000000)
 {
     auto button = [this](const char* caption, const char* tip, int left, int top) {
         return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,

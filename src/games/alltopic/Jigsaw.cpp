@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t BarColour = 0x00C0C000;
 } // namespace
 
-Jigsaw::Jigsaw() : GameScreen(QStringLiteral("Puzzlespiel"), 0x00004000)
+Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
 {
     auto button = [this](const char* caption, const char* tip, int left, int top) {
         return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,

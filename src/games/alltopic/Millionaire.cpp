@@ -21,7 +21,7 @@ const char* const LadderCaptions[15] = {
 };
 } // namespace
 
-Millionaire::Millionaire() : GameScreen(QString::fromUtf8("Millionär"), 0x00800000, 10300)
+Millionaire::Millionaire() : GameScreen(5, QString::fromUtf8("Millionär"), 0x00800000, 10300)
 {
     auto button = [this](const char* caption, const char* tip, int left, int top) {
         return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,

@@ -2,7 +2,7 @@
 
 #include "ui/Twips.h"
 
-Connections::Connections() : TopicGame(QString::fromUtf8("Ticktacktoe"), 0x00FFFFC0)
+Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00FFFFC0)
 {
     Timer1 = new ui::Timer(this, 20);
     setStartKick(Timer1);

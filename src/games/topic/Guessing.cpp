@@ -2,7 +2,7 @@
 
 #include "ui/Twips.h"
 
-Guessing::Guessing() : TopicGame(QString::fromUtf8("Rate mal !"), 0x00C0E0FF)
+Guessing::Guessing() : TopicGame(4, QString::fromUtf8("Rate mal !"), 0x00C0E0FF)
 {
     Timer1 = new ui::Timer(this, 20);
     setStartKick(Timer1);

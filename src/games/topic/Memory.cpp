@@ -2,7 +2,7 @@
 
 #include "ui/Twips.h"
 
-Memory::Memory() : TopicGame(QString::fromUtf8("Gedächtnisspiel"), 0x00C0FFC0)
+Memory::Memory() : TopicGame(2, QString::fromUtf8("Gedächtnisspiel"), 0x00C0FFC0)
 {
     Timer1 = new ui::Timer(this, 20);
     setStartKick(Timer1);

@@ -32,7 +32,7 @@ void effect(const char* name)
 }
 } // namespace
 
-Snap::Snap() : TopicGame(QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
+Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
 {
     const QFont wordFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 21.75, true);
     const QFont scoreFont = ui::screenFont(QStringLiteral("MS Sans Serif"), 18, true);
@@ -87,7 +87,7 @@ Snap::Snap() : TopicGame(QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     Command10->hide();
     connect(Command10, &QPushButton::clicked, this, &Snap::pause);
 
-    Timer1 = new ui::Timer(this, 1500);
+    Timer1 = new ui::Timer(this, appState().SnapInterval);
     connect(Timer1, &ui::Timer::tick, this, &Snap::ChangePicture);
     Timer2 = new ui::Timer(this, 50);
     setStartKick(Timer2);

@@ -49,7 +49,9 @@ public:
     // The name labels with their keys, and the score labels just right of them.
     void showPlayers();
     // The points dialog's Weiter: the game goes on 100 ms later, left side first.
-    void resumeAfterPoints();
+    void resumeAfterPoints() override;
+    void optionsChanged() override { applyOptions(); }
+    void playersChanged() override { showPlayers(); }
 
     void browserLabelClicked() override;
 

@@ -1,10 +1,6 @@
 #include "games/topic/TopicGame.h"
 
 #include "app/AppState.h"
-#include "games/topic/Connections.h"
-#include "games/topic/Guessing.h"
-#include "games/topic/Memory.h"
-#include "games/topic/Snap.h"
 #include "help/Help.h"
 #include "players/GetNames.h"
 #include "players/Options.h"
@@ -20,8 +16,8 @@ constexpr uint32_t BarColour = 0x00C0C000;
 constexpr double BarPoints = 14.25;
 } // namespace
 
-TopicGame::TopicGame(const QString& caption, uint32_t backColor, int backgroundHeight)
-    : GameScreen(caption, backColor, backgroundHeight)
+TopicGame::TopicGame(int game, const QString& caption, uint32_t backColor, int backgroundHeight)
+    : GameScreen(game, caption, backColor, backgroundHeight)
 {
     auto button = [this](const char* caption, const char* tip) {
         auto* b = new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour,
@@ -116,16 +112,7 @@ void TopicGame::createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& l
     label->hide();
 }
 
-TopicGame* TopicGame::current()
-{
-    switch (appState().CurrentGame) {
-    case 1: return &ui::screen<Snap>();
-    case 2: return &ui::screen<Memory>();
-    case 3: return &ui::screen<Connections>();
-    case 4: return &ui::screen<Guessing>();
-    default: return nullptr;
-    }
-}
+TopicGame* TopicGame::current() { return qobject_cast<TopicGame*>(GameScreen::current()); }
 
 bool TopicGame::playersComplete() const
 {

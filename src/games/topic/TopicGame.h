@@ -10,7 +10,7 @@
 class TopicGame : public GameScreen {
     Q_OBJECT
 public:
-    TopicGame(const QString& caption, uint32_t backColor, int backgroundHeight = 10305);
+    TopicGame(int game, const QString& caption, uint32_t backColor, int backgroundHeight = 10305);
 
     // The button bar.
     ui::Button* Command1 = nullptr;  // Beginnen
@@ -49,6 +49,8 @@ public:
 
     // The game whose screen is open (CurrentGame 1..4), or nullptr.
     static TopicGame* current();
+
+    void playersCancelled() override { Timer3->arm(); }
 
 protected:
     // Set up by the game's constructor.
