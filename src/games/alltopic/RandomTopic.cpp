@@ -1,0 +1,53 @@
+#include "games/alltopic/RandomTopic.h"
+
+#include <QStringList>
+
+#include "app/AppState.h"
+#include "ui/Random.h"
+#include "wordsets/TopicCatalogue.h"
+#include "wordsets/WordSet.h"
+
+bool PickRandomTopic(bool avoidRepeats, int16_t& lastTopicIndex)
+{
+    AppState& s = appState();
+    s.UserFileInUse = false;
+    ui::seedRandomFromClock();
+    int a = ui::randomBelow(TopicCatalogue::TopicCount);
+    while (avoidRepeats && a == lastTopicIndex)
+        a = ui::randomBelow(TopicCatalogue::TopicCount);
+    s.TopicTitle = TopicCatalogue::title(a);
+    if (avoidRepeats)
+        lastTopicIndex = int16_t(a);
+    LoadTopic();
+    return !s.Words[0].isEmpty() && s.WordCount > 0;
+}
+
+bool PickRandomTopic()
+{
+    int16_t unused = -1;
+    return PickRandomTopic(false, unused);
+}
+
+int RandomWordIndex() { return ui::randomBelow(appState().WordCount); }
+
+QString ShortTopicTitle(const QString& title, bool extended)
+{
+    const QString last3 = title.right(3);
+    static const QStringList numbered = {QStringLiteral("(1)"), QStringLiteral("(2)"), QStringLiteral("(3)"),
+                                         QStringLiteral("(4)"), QStringLiteral("(5)")};
+    if (title.size() >= 3 && numbered.contains(last3))
+        return title.left(title.size() - 4);
+    if (title.size() >= 3 && (last3 == QStringLiteral(" 1)") || last3 == QStringLiteral(" 2)")))
+        return title.left(title.size() - 3) + QLatin1Char(')');
+    if (title.startsWith(QStringLiteral("die Zahlen")))
+        return QStringLiteral("Die Zahlen");
+    if (extended) {
+        if (title.startsWith(QStringLiteral("Verben")))
+            return QStringLiteral("Verben");
+        if (title.startsWith(QStringLiteral("die Musik")))
+            return QStringLiteral("die Musik");
+        if (title == QStringLiteral("das Kinderzimmer"))
+            return QStringLiteral("Kinderzimmer");
+    }
+    return title;
+}
