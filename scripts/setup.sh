@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia6
-          fonts-comic-neue fonts-liberation xdg-utils)
+          fonts-comic-neue fonts-liberation xdg-utils pulseaudio)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

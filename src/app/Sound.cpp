@@ -1,6 +1,8 @@
 #include "app/Sound.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -10,7 +12,7 @@
 #include "app/AppState.h"
 
 struct QtSoundBackend::Impl {
-    QSoundEffect* effect = nullptr;
+    QPointer<QSoundEffect> effect;
     bool checkedDevice = false;
     bool haveDevice = false;
 };
@@ -19,7 +21,10 @@ QtSoundBackend::QtSoundBackend() : d(new Impl) {}
 
 QtSoundBackend::~QtSoundBackend()
 {
-    delete d->effect;
+    // Qt Multimedia's sample cache talks to the application; an effect left over after the
+    // application is gone would crash the exit, so it is left to the system then.
+    if (QCoreApplication::instance())
+        delete d->effect;
     delete d;
 }
 
@@ -33,8 +38,12 @@ void QtSoundBackend::play(const QString& path)
     }
     if (!d->haveDevice)
         return;
-    if (!d->effect)
+    if (!d->effect) {
         d->effect = new QSoundEffect;
+        // The effect goes with the event loop, while the application still exists.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, d->effect,
+                         [effect = d->effect] { delete effect; });
+    }
     d->effect->stop();
     d->effect->setSource(QUrl::fromLocalFile(path));
     d->effect->play();

@@ -2,6 +2,7 @@
 #include <QStyleFactory>
 
 #include "app/Main.h"
+#include "ui/Screens.h"
 #include "ui/Twips.h"
 
 int main(int argc, char** argv)
@@ -12,5 +13,8 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::installFontSubstitutions();
     Main(QCoreApplication::applicationDirPath());
-    return app.exec();
+    const int status = app.exec();
+    // The screens go while the application still exists, so nothing of Qt outlives it.
+    ui::destroyScreens();
+    return status;
 }

@@ -5,13 +5,8 @@
 #include <QTest>
 
 #include "app/AppState.h"
-#include "games/alltopic/Hangman.h"
-#include "games/alltopic/Jigsaw.h"
-#include "games/alltopic/Millionaire.h"
-#include "games/topic/Connections.h"
-#include "games/topic/Guessing.h"
-#include "games/topic/Memory.h"
-#include "games/topic/Snap.h"
+#include "app/Menu.h"
+#include "games/GameScreen.h"
 #include "ui/Controls.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
@@ -81,13 +76,5 @@ void TestRig::onModal(const QString& className, Handler handler) { handlers_[cla
 GameScreen& enterGame(int n)
 {
     appState().CurrentGame = int16_t(n);
-    switch (n) {
-    case 1: return ui::screen<Snap>();
-    case 2: return ui::screen<Memory>();
-    case 3: return ui::screen<Connections>();
-    case 4: return ui::screen<Guessing>();
-    case 5: return ui::screen<Millionaire>();
-    case 6: return ui::screen<Hangman>();
-    default: return ui::screen<Jigsaw>();
-    }
+    return Menu::gameScreen(n - 1);
 }
