@@ -20,7 +20,8 @@ private slots:
     void computerSnapsOnlyOnEqualPictures();
     void computerDelay_data();
     void computerDelay();
-    void questionMarkIsComputersKey();
+    void onlyTheComputerSnapsForItself();
+    void pauseWithFullPotEndsTheGame();
     void fiftyChangesNobodyWins();
     void computerWinsGame();
     void playerWinsGame();
@@ -210,16 +211,49 @@ void TestSnap::computerDelay()
     QCOMPARE(Snap::computerDelay(interval, difficulty), delay);
 }
 
-void TestSnap::questionMarkIsComputersKey()
+void TestSnap::onlyTheComputerSnapsForItself()
 {
     Game g(false);
     auto& [rig, results, snap] = g;
     QCOMPARE(snap.PlayB->text(), QStringLiteral("Der Computer (?)"));
     g.begin(2, 2);
     rig.advance(1500);
+    // "?" from the keyboard and Ctrl+A (character 1) are no snaps, and neither is Ctrl or Alt
+    // with the player's own key.
     g.key('?');
+    QTest::keyClick(snap.PictureBox[0], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(snap.PictureBox[0], Qt::Key_A, Qt::AltModifier);
+    QVERIFY(results.shown.isEmpty());
+    QVERIFY(snap.SnapsOpen);
+    // The computer's own snap still comes, at level 2 after 900 ms.
+    rig.advance(900);
     QCOMPARE(results.shown, QStringList{"Richtig!|Der Computer gewinnt!| The computer wins! "});
     QCOMPARE(appState().PointsB, int16_t(26));
+}
+
+void TestSnap::pauseWithFullPotEndsTheGame()
+{
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    for (int i = 0; i < 120; ++i)
+        rig.random.push(word(i % 9));
+    snap.Command1->click();
+    rig.advance(49 * 1500);
+    QCOMPARE(appState().Pot, int16_t(50));
+    snap.Command10->click(); // Pause
+    snap.Command10->click(); // Weiter: the full pot ends the game
+    QCOMPARE(results.shown, QStringList{"Niemand gewinnt !||"});
+    // Nothing of the round runs on at the button bar.
+    QVERIFY(!snap.Command1->isHidden() && snap.Command10->isHidden());
+    QVERIFY(!snap.Timer1->isArmed() && !snap.Timer4->isArmed());
+    QVERIFY(!snap.SnapsOpen);
+    const int sounds = rig.sound.played.size();
+    rig.advance(10000);
+    g.key('A');
+    QCOMPARE(results.shown.size(), 1);
+    QCOMPARE(rig.sound.played.size(), sounds);
+    QCOMPARE(appState().PointsA, int16_t(25));
+    QCOMPARE(appState().Pot, int16_t(0));
 }
 
 void TestSnap::fiftyChangesNobodyWins()

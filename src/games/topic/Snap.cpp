@@ -88,13 +88,13 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     connect(Command10, &QPushButton::clicked, this, &Snap::pause);
 
     Timer1 = new ui::Timer(this, appState().SnapInterval);
-    connect(Timer1, &ui::Timer::tick, this, &Snap::ChangePicture);
+    connect(Timer1, &ui::Timer::tick, this, [this] { ChangePicture(); });
     Timer2 = new ui::Timer(this, 50);
     setStartKick(Timer2);
     Timer4 = new ui::Timer(this, computerDelay(Timer1->interval(), appState().Difficulty));
     connect(Timer4, &ui::Timer::tick, this, [this] {
         Timer4->disarm();
-        keyPress(1);
+        snap(ComputerSnapKey);
     });
     SoundTimer1 = new ui::Timer(this, 20);
     connect(SoundTimer1, &ui::Timer::tick, this, [this] {
@@ -120,7 +120,9 @@ bool Snap::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this && isVisible() && isEnabled()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && !key->text().isEmpty()) {
+        // Ctrl and Alt make shortcuts and control characters, never a snap.
+        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!key->isAutoRepeat() && !shortcut && !key->text().isEmpty()) {
             const int code = cp1252::codeOf(key->text().at(0));
             if (code > 0)
                 keyPress(code);
@@ -229,13 +231,13 @@ void Snap::browserLabelClicked()
         TopicGame::browserLabelClicked();
 }
 
-void Snap::ChangePicture()
+bool Snap::ChangePicture()
 {
     AppState& s = appState();
     Timer1->setInterval(s.SnapInterval);
     if (s.Pot == 50) {
         gameOverNoWinner();
-        return;
+        return false;
     }
     s.Pot = int16_t(s.Pot + 1);
     auto takePoint = [&s](int16_t& first, int16_t& other) {
@@ -259,6 +261,7 @@ void Snap::ChangePicture()
         Timer4->arm();
     ShowScores();
     s.FlashPhase = !s.FlashPhase;
+    return true;
 }
 
 void Snap::DrawWord(int side)
@@ -282,16 +285,27 @@ void Snap::ShowScores()
 
 void Snap::keyPress(int code)
 {
-    AppState& s = appState();
+    const AppState& s = appState();
     if (code >= 97 && code <= 122)
         code -= 32;
-    if (!SnapsOpen || (code != s.PlayerKeyA && code != s.PlayerKeyB && code != 1))
+    // Against the computer its key "?" is only a name on the screen: only its own timer snaps
+    // for it.
+    if (code == s.PlayerKeyA)
+        snap(int16_t(code));
+    else if (code == s.PlayerKeyB && s.TwoPlayers)
+        snap(int16_t(code));
+}
+
+void Snap::snap(int16_t key)
+{
+    AppState& s = appState();
+    if (!SnapsOpen)
         return;
     SnapsOpen = false;
     Timer1->disarm();
     Timer4->disarm();
     SoundTimer1->disarm();
-    SnapKey = int16_t(code);
+    SnapKey = key;
     JudgeSnap();
     s.Pot = 0;
     ShowScores();
@@ -384,7 +398,10 @@ void Snap::pause()
     }
     Command10->setText(QStringLiteral("Pause"));
     Command10->setToolTip(QStringLiteral(" Pause "));
-    ChangePicture();
+    // A pot that was full when the player paused ends the game here; nothing of the round may
+    // run after that.
+    if (!ChangePicture())
+        return;
     Timer1->arm();
     SnapsOpen = true;
     PictureBox[0]->setFocus();

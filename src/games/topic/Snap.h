@@ -34,12 +34,16 @@ public:
     QString PotWinnerName;
     bool BrowseMode = false;
 
-    void ChangePicture();
+    // False when the full pot ended the game instead.
+    bool ChangePicture();
     void DrawWord(int side);
     void JudgeSnap();
     void ShowScores();
-    // A key press with its Windows-1252 character code; the computer snaps with code 1.
+    // A key press with its Windows-1252 character code.
     void keyPress(int code);
+    // A snap by the player whose key is `key`; the computer's timer snaps with ComputerSnapKey.
+    void snap(int16_t key);
+    static constexpr int16_t ComputerSnapKey = 1;
     void pause();
 
     // The computer's delay for SnapInterval and Difficulty, in ms.
