@@ -162,6 +162,9 @@ void GetNames::opening()
 {
     const AppState& s = appState();
     Timer2->disarm();
+    // What the dialog changes before OK, so that Cancel can put it back.
+    twoPlayersAtOpening_ = s.TwoPlayers;
+    keyboardAtOpening_ = s.ShowKeyboard;
     CurrentBox = -1;
 
     const bool snap = s.CurrentGame == 1;
@@ -385,6 +388,11 @@ void GetNames::letterClicked(int n)
     case 32:
     case 39:
     case 45:
+        if (CurrentBox >= 2) { // a key is a letter
+            ui::beep();
+            b->setFocus();
+            return;
+        }
         b->insert(QString(QChar(char16_t(n))));
         b->setFocus();
         return;
@@ -496,6 +504,8 @@ void GetNames::cancelClicked()
 {
     hide();
     AppState& s = appState();
+    s.TwoPlayers = twoPlayersAtOpening_;
+    s.ShowKeyboard = keyboardAtOpening_;
     const bool names = !s.PlayerNameA.isEmpty() && !s.PlayerNameB.isEmpty();
     const bool quiet = (okEnabled() && ((s.NamesConfirmed && s.CurrentGame > 1) || (s.KeysConfirmed && s.CurrentGame == 1)))
                        || (s.CurrentGame == 1 && names && s.PlayerKeyA != 0 && s.PlayerKeyB != 0)

@@ -68,4 +68,6 @@ private:
     static QString textBeforeCursor(const QLineEdit* box);
 
     int heightTwips_ = 2610;
+    bool twoPlayersAtOpening_ = true;
+    bool keyboardAtOpening_ = false;
 };

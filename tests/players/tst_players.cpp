@@ -106,6 +106,8 @@ private slots:
     void cancel();
     void keyboardButton();
     void reopeningRefillsFromAppState();
+    void cancelRestoresChoices_data();
+    void cancelRestoresChoices();
 };
 
 void TestPlayers::firstOpeningForMemory()
@@ -312,6 +314,11 @@ void TestPlayers::keyBoxes()
         QTest::keyClicks(key, QStringLiteral("w"));
         QCOMPARE(key->text(), QStringLiteral("W"));
         QCOMPARE(rig.beeps, 5);
+        // The on-screen blank, apostrophe and hyphen are no keys either.
+        key->clear();
+        typeOnScreen(d, QStringLiteral(" '-"));
+        QCOMPARE(key->text(), QString());
+        QCOMPARE(rig.beeps, 8);
         d.Command2->click();
     });
 }
@@ -584,6 +591,44 @@ void TestPlayers::reopeningRefillsFromAppState()
     }, false);
     QCOMPARE(rig.messages, QStringList());
     QCOMPARE(rig.beeps, 0);
+}
+
+void TestPlayers::cancelRestoresChoices_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<bool>("two");
+    QTest::newRow("Snap, two players, 1 Spieler chosen") << 1 << true;
+    QTest::newRow("Snap, against the computer, 2 Spieler chosen") << 1 << false;
+    QTest::newRow("Memory, two players, 1 Spieler chosen") << 2 << true;
+    QTest::newRow("Memory, against the computer, 2 Spieler chosen") << 2 << false;
+}
+
+// Cancel after choosing the other player count leaves players and count as they were, so the
+// computer never plays under a child's name; the keyboard choice comes back too.
+void TestPlayers::cancelRestoresChoices()
+{
+    QFETCH(int, game);
+    QFETCH(bool, two);
+    TestRig rig;
+    enterGame(game);
+    AppState& s = appState();
+    s.TwoPlayers = two;
+    s.PlayerNameA = QStringLiteral("Anna");
+    s.PlayerNameB = two ? QStringLiteral("Ben") : QStringLiteral("Der Computer");
+    s.PlayerKeyA = 'A';
+    s.PlayerKeyB = two ? 'L' : '?';
+    s.NamesConfirmed = s.KeysConfirmed = true;
+    usedBefore();
+    openFilledNames(rig, [&](GetNames& d) {
+        (two ? d.Option1 : d.Option2)->click();
+        d.Command3->click();
+        d.Command2->click();
+    });
+    QCOMPARE(s.TwoPlayers, two);
+    QVERIFY(!s.ShowKeyboard);
+    QCOMPARE(s.PlayerNameB, two ? QStringLiteral("Ben") : QStringLiteral("Der Computer"));
+    QCOMPARE(s.PlayerKeyB, int16_t(two ? 'L' : '?'));
+    QVERIFY(!s.PlayersChanged);
 }
 
 QTEST_MAIN(TestPlayers)
