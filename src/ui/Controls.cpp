@@ -53,9 +53,11 @@ void ClickLabel::mousePressEvent(QMouseEvent* e)
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    // Qt's default would press again: a double click is the first click and the double click,
+    // never a second click.
     if (e->button() == Qt::LeftButton)
         emit doubleClicked();
-    QLabel::mouseDoubleClickEvent(e);
+    e->accept();
 }
 
 void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips)

@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "TestSupport.h"
+#include "ui/Controls.h"
 #include "ui/Pictures.h"
 #include "ui/Random.h"
 #include "ui/Timer.h"
@@ -20,6 +23,7 @@ private slots:
     void seedingTwiceInOneTickGivesNewNumbers();
     void randomBelowUsesIntegerPart();
     void pictureLoadingReportsFailure();
+    void doubleClickIsOneClick();
 };
 
 void TestUi::virtualClockFiresInTimeOrder()
@@ -168,6 +172,24 @@ void TestUi::pictureLoadingReportsFailure()
     QVERIFY(!ui::loadPicture(&box, fixtureDir() + "Pictures/colours/colours3.jpg", ui::Fit::Stretch));
     QVERIFY(box.pixmap().isNull());
     QVERIFY(!ui::pictureLoads(fixtureDir() + "words_d.txt"));
+}
+
+// What the window system delivers for a double click: press, release, double click, release.
+void TestUi::doubleClickIsOneClick()
+{
+    ui::ClickLabel label;
+    int clicks = 0, doubles = 0;
+    connect(&label, &ui::ClickLabel::clicked, [&] { ++clicks; });
+    connect(&label, &ui::ClickLabel::doubleClicked, [&] { ++doubles; });
+    const QPointF at(5, 5);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, label.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&label, &e);
+    }
+    QCOMPARE(clicks, 1);
+    QCOMPARE(doubles, 1);
 }
 
 QTEST_MAIN(TestUi)
