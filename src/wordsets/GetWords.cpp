@@ -101,12 +101,18 @@ void GetWords::loadEntry(int i)
     AppState& s = appState();
     s.PlayersChanged = false;
     if (i == TopicCatalogue::OtherEntry) {
+        const int16_t topicBefore = s.TopicIndex;
         s.TopicIndex = -1;
         const QString path = ui::openFileDialog(QStringLiteral("Open"), QStringLiteral("Text Files (*.txt)"), s.AppDir);
         if (path.isEmpty())
             return; // cancelled: the chooser stays open
+        // A list that fails to load leaves the set, and the topic, chosen before.
+        const QString fileBefore = s.WordFilePath;
         s.WordFilePath = path;
-        LoadUserWordFile();
+        if (!LoadUserWordFile()) {
+            s.WordFilePath = fileBefore;
+            s.TopicIndex = topicBefore;
+        }
         hide();
         return;
     }

@@ -3,10 +3,10 @@
 // beside it for each word, named after the file and the word's place in it (Tiere0.jpg ...).
 #include <QString>
 
-// Reads WordFilePath, draws nine of its words at random and checks their pictures. On success the
-// set is in AppState with UserFileInUse true; on failure a message has been shown and Words(0)
-// is "".
-void LoadUserWordFile();
+// Reads WordFilePath, checks the pictures of all its words and draws nine of them at random. On
+// success the set is in AppState with UserFileInUse true. On failure a message says what is
+// wrong, and the set that was loaded before (or none) stays as it was.
+bool LoadUserWordFile();
 
 // The name the pictures and recordings of a word file start with: the file's name without its
 // extension (the last four characters for a name like "Tiere.txt").

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "app/AppState.h"
 #include "app/Sound.h"
@@ -118,18 +119,27 @@ namespace media {
 namespace {
 QString sep() { return QString(QDir::separator()); }
 
+struct FolderIndex {
+    QString dir;
+    QHash<QString, QString> byFoldedName; // lower-case name -> name on disk
+};
+FolderIndex& userFolder()
+{
+    static FolderIndex index;
+    return index;
+}
+
 // A user's pictures and recordings are found whatever the case of their names ("Tiere0.JPG"
 // from a camera), as they are on Windows, where most word lists are made.
-QString findIgnoringCase(const QString& path)
+QString findIgnoringCase(const QString& dir, const QString& name)
 {
+    const QString path = dir + name;
     if (QFileInfo::exists(path))
         return path;
-    const QFileInfo info(path);
-    const QStringList all = info.dir().entryList(QDir::Files);
-    for (const QString& name : all)
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return info.dir().filePath(name);
-    return path;
+    if (userFolder().dir != dir)
+        indexUserFolder(dir);
+    const auto it = userFolder().byFoldedName.constFind(name.toLower());
+    return it == userFolder().byFoldedName.constEnd() ? path : dir + *it;
 }
 } // namespace
 
@@ -151,16 +161,30 @@ QString builtInSoundName(int n)
     return s.TopicFolder + sep() + s.TopicFolder + QString::number(n) + ".wav";
 }
 
+void indexUserFolder(const QString& dir)
+{
+    FolderIndex& index = userFolder();
+    index.dir = dir;
+    index.byFoldedName.clear();
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
+        index.byFoldedName.insert(name.toLower(), name);
+}
+
+QString userMediaPath(const QString& dir, const QString& prefix, int place, const QString& extension)
+{
+    return findIgnoringCase(dir, prefix + QString::number(place) + extension);
+}
+
 QString userPicturePath(int i)
 {
     const AppState& s = appState();
-    return findIgnoringCase(s.UserFileDir + s.TopicFolder + QString::number(s.PictureNumber[i]) + ".jpg");
+    return userMediaPath(s.UserFileDir, s.TopicFolder, s.PictureNumber[i], QStringLiteral(".jpg"));
 }
 
 QString userSoundPath(int i)
 {
     const AppState& s = appState();
-    return findIgnoringCase(s.UserFileDir + s.TopicFolder + QString::number(s.SoundNumber[i]) + ".wav");
+    return userMediaPath(s.UserFileDir, s.TopicFolder, s.SoundNumber[i], QStringLiteral(".wav"));
 }
 
 QString wordPicturePath(int i)

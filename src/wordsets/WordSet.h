@@ -21,6 +21,11 @@ QString builtInPicturePath(int n);
 QString builtInSecondPicturePath(int n);
 // The recording's name below SoundsDir, as PlayWav takes it.
 QString builtInSoundName(int n);
+// A user's file: the picture or recording of the word at `place` in the file, found whatever
+// the case of its name.
+QString userMediaPath(const QString& dir, const QString& prefix, int place, const QString& extension);
+// Lists a user's folder once, so that looking up names in it costs no further listing.
+void indexUserFolder(const QString& dir);
 // User's set: word i, numbered by PictureNumber(i).
 QString userPicturePath(int i);
 QString userSoundPath(int i);

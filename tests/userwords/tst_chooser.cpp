@@ -7,6 +7,7 @@
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 #include "wordsets/GetWords.h"
+#include "wordsets/WordSet.h"
 
 namespace {
 // Opens the chooser as the topic games do: arm its start timer, then show it modally.
@@ -210,7 +211,11 @@ void TestChooser::andere()
     const QString path = usable ? files.write(QStringLiteral("Tiere.txt"), UserFiles::words(9), all)
                                 : files.dir() + QStringLiteral("Tippfehler.txt");
     scriptDraws(rig.random, 9, all);
-    appState().TopicIndex = ZooIndex;
+    AppState& s = appState();
+    s.TopicTitle = QStringLiteral("der Zoo (1)");
+    LoadTopic();
+    s.TopicIndex = ZooIndex;
+    const QString zooFile = s.WordFilePath;
     rig.fileDialogAnswers.push_back(path);
 
     openChooser(rig, [&](GetWords& d) {
@@ -219,14 +224,23 @@ void TestChooser::andere()
         QVERIFY(d.isHidden());
     });
 
-    const AppState& s = appState();
     QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + s.AppDir});
-    QCOMPARE(s.WordFilePath, path);
-    QCOMPARE(s.TopicIndex, int16_t(-1));
     QVERIFY(!s.TopicCancelled);
-    QCOMPARE(s.Words[0].isEmpty(), !usable);
-    QCOMPARE(rig.messages, usable ? QStringList() : QStringList{QStringLiteral("  Invalid file ! ")});
     QCOMPARE(s.UserFileInUse, usable);
+    if (usable) {
+        QCOMPARE(rig.messages, QStringList());
+        QCOMPARE(s.WordFilePath, path);
+        QCOMPARE(s.TopicIndex, int16_t(-1));
+        QCOMPARE(s.Words[0], QStringLiteral("w0"));
+    } else {
+        // The zoo stays loaded and chosen.
+        QCOMPARE(rig.messages.size(), 1);
+        QVERIFY(rig.messages[0].startsWith(QStringLiteral("  Invalid file ! \nThe file does not exist: ")));
+        QCOMPARE(s.WordFilePath, zooFile);
+        QCOMPARE(s.TopicIndex, int16_t(ZooIndex));
+        QCOMPARE(s.TopicFolder, QStringLiteral("zoo1"));
+        QVERIFY(!s.Words[0].isEmpty());
+    }
 }
 
 void TestChooser::andereCancelledKeepsChooserOpen()

@@ -1,4 +1,7 @@
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "UserFiles.h"
@@ -33,8 +36,10 @@ private slots:
     void hundredAndOneFieldsLoad();
     void failures_data();
     void failures();
-    void pictureFailureKeepsNewSet();
+    void pictureMissingFailsWhateverTheDraw();
     void sameNameOtherFolder();
+    void encodings_data();
+    void encodings();
     void mediaPrefix_data();
     void mediaPrefix();
 };
@@ -43,10 +48,10 @@ void TestUserWords::nineFieldsAllUsed()
 {
     TestRig rig;
     UserFiles files;
-    // Quoted field with a comma, an empty line (a field too), code 146 and umlauts.
-    const QByteArray list = "der L\xf6we\r\n\"Hund, gro\xdf\"\r\n\r\nd\x92" "Artagnan\r\ndie Katze,das Pferd\r\n  die Maus  \r\nder Igel\r\nder Fuchs";
-    const QString path = files.write(QStringLiteral("Tiere.txt"), list, {0, 1, 2, 3, 4, 5, 6, 7, 8});
-    // The second and third draws hit a position already drawn and are drawn again.
+    // Quoted field with a comma, an empty line (numbered, never drawn), code 146 and umlauts.
+    const QByteArray list = "der L\xf6we\r\n\"Hund, gro\xdf\"\r\n\r\nd\x92" "Artagnan\r\ndie Katze,das Pferd\r\n  die Maus  \r\nder Igel\r\nder Fuchs\r\nder B\xe4r";
+    const QString path = files.write(QStringLiteral("Tiere.txt"), list, {0, 1, 3, 4, 5, 6, 7, 8, 9});
+    // Draws among the nine words; the second and third hit a word already drawn and draw again.
     scriptDraws(rig.random, 9, {8, 8, 8, 3, 0, 2, 1, 4, 7, 6, 5});
 
     loadUserFile(path);
@@ -55,14 +60,14 @@ void TestUserWords::nineFieldsAllUsed()
     QCOMPARE(rig.messages, QStringList());
     QCOMPARE(rig.beeps, 0);
     QCOMPARE(rig.random.seedings, 1);
-    QCOMPARE(s.UserFileLineCount, int16_t(9));
-    const std::array<int16_t, 9> drawn{8, 3, 0, 2, 1, 4, 7, 6, 5};
+    QCOMPARE(s.UserFileLineCount, int16_t(10));
+    const std::array<int16_t, 9> drawn{9, 4, 0, 3, 1, 5, 8, 7, 6};
     QCOMPARE(s.PictureNumber, drawn);
     QCOMPARE(s.SoundNumber, drawn);
-    const QStringList shown{"der Fuchs", "d'Artagnan", QString::fromUtf8("der Löwe"), "", QString::fromUtf8("Hund, groß"),
-                            "die Katze", "der Igel", "die Maus", "das Pferd"};
-    const QStringList upper{"DER FUCHS", "D'ARTAGNAN", QString::fromUtf8("DER LÖWE"), "", QString::fromUtf8("HUND, GROß"),
-                            "DIE KATZE", "DER IGEL", "DIE MAUS", "DAS PFERD"};
+    const QStringList shown{QString::fromUtf8("der Bär"), "die Katze", QString::fromUtf8("der Löwe"), "d'Artagnan",
+                            QString::fromUtf8("Hund, groß"), "das Pferd", "der Fuchs", "der Igel", "die Maus"};
+    const QStringList upper{QString::fromUtf8("DER BÄR"), "DIE KATZE", QString::fromUtf8("DER LÖWE"), "D'ARTAGNAN",
+                            QString::fromUtf8("HUND, GROß"), "DAS PFERD", "DER FUCHS", "DER IGEL", "DIE MAUS"};
     for (int i = 0; i < 9; ++i) {
         QCOMPARE(s.Words[i], shown[i]);
         QCOMPARE(s.WordsUpper[i], upper[i]);
@@ -80,7 +85,7 @@ void TestUserWords::positionsNamePictures()
     TestRig rig;
     UserFiles files;
     const QList<int> drawn{11, 0, 1, 2, 3, 4, 5, 6, 7};
-    const QString path = files.write(QStringLiteral("Essen.TXT"), UserFiles::words(12), drawn);
+    const QString path = files.write(QStringLiteral("Essen.TXT"), UserFiles::words(12), drawn + QList<int>{8, 9, 10});
     scriptDraws(rig.random, 12, drawn);
 
     loadUserFile(path);
@@ -104,7 +109,10 @@ void TestUserWords::hundredAndOneFieldsLoad()
     QByteArray list;
     for (int k = 0; k < 101; ++k)
         list += "w" + QByteArray::number(k) + (k % 2 ? "\n" : ",");
-    const QString path = files.write(QStringLiteral("Viele.txt"), list, drawn);
+    QList<int> all;
+    for (int k = 0; k < 101; ++k)
+        all << k;
+    const QString path = files.write(QStringLiteral("Viele.txt"), list, all);
     scriptDraws(rig.random, 101, drawn);
 
     loadUserFile(path);
@@ -118,84 +126,97 @@ void TestUserWords::hundredAndOneFieldsLoad()
 void TestUserWords::failures_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes"); // null: no file at all
-    QTest::addColumn<int>("lineCount");
-    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QByteArray>("bytes"); // null: made by the test itself
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("eight fields") << "Acht.txt" << UserFiles::words(8) << 8 << "w7";
-    QTest::newRow("102 fields") << "Lang.txt" << UserFiles::words(102) << 101 << "w100";
-    QTest::newRow("missing file") << "Fehlt.txt" << QByteArray() << 0 << "";
-    QTest::newRow("empty file") << "Leer.txt" << QByteArray("") << 0 << "";
-    QTest::newRow("a folder") << "Ordner.txt/" << QByteArray() << 0 << "";
+    QTest::newRow("eight words") << "Acht.txt" << UserFiles::words(8) << "The file holds 8 words; a word list needs at least 9.";
+    QTest::newRow("eight words and empty lines") << "Luecken.txt" << QByteArray("a\n\nb\nc\n\n\nd\ne\nf\ng\nh\n\n")
+                                                 << "The file holds 8 words; a word list needs at least 9.";
+    QTest::newRow("102 fields") << "Lang.txt" << UserFiles::words(102)
+                                << "The file holds more than 101 words and empty lines; a word list has 9 to 101 words.";
+    QTest::newRow("empty file") << "Leer.txt" << QByteArray("") << "The file holds 0 words; a word list needs at least 9.";
+    QTest::newRow("missing file") << "Fehlt.txt" << QByteArray() << "The file does not exist: ";
+    QTest::newRow("a folder") << "Ordner.txt/" << QByteArray() << "This is not an ordinary file: ";
+    QTest::newRow("a device") << "/dev/zero" << QByteArray() << "This is not an ordinary file: ";
+    QTest::newRow("a pipe") << "Rohr.txt|" << QByteArray() << "This is not an ordinary file: ";
+    QTest::newRow("2 MiB of words") << "Riesig.txt" << UserFiles::words(1).repeated(512 * 1024)
+                                    << "The file is too large for a word list (more than 1 MB).";
     QByteArray noise;
     for (int k = 0; k < 200000; ++k)
         noise += char((k * 7919) % 251);
-    QTest::newRow("binary file") << "Bild.txt" << noise << 101 << "";
+    QTest::newRow("binary file") << "Bild.txt" << noise << "This is not a text file.";
+    QByteArray jpeg;
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG");
+    }
+    QTest::newRow("a JPEG renamed .txt") << "Foto.txt" << jpeg << "This is not a text file.";
+    QTest::newRow("control characters") << "Steuer.txt" << QByteArray(UserFiles::words(9) + "\x1b[31m") << "This is not a text file.";
 }
 
+// A bad file is refused at once with a message that says why, and the set loaded before stays.
 void TestUserWords::failures()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    QFETCH(int, lineCount);
-    QFETCH(QString, lastLine);
+    QFETCH(QString, reason);
     TestRig rig;
     UserFiles files;
     loadZoo();
     const AppState before = appState();
     QString path = files.dir() + name;
-    if (name.endsWith(u'/'))
+    if (name.startsWith(u'/'))
+        path = name;
+    else if (name.endsWith(u'/'))
         QDir().mkpath(path);
-    else if (!bytes.isNull())
+    else if (name.endsWith(u'|')) {
+        path.chop(1);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (!bytes.isNull())
         path = files.write(name, bytes, {0, 1, 2, 3, 4, 5, 6, 7, 8});
 
+    QElapsedTimer clock;
+    clock.start();
     loadUserFile(path);
+    qInfo("%s answered in %lld ms", qPrintable(name), clock.elapsed());
 
     const AppState& s = appState();
-    QCOMPARE(rig.messages, QStringList{Invalid});
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(rig.messages[0].startsWith(Invalid + u'\n' + reason), qPrintable(rig.messages[0]));
     QCOMPARE(rig.beeps, 1);
     QCOMPARE(rig.random.draws, 0);
-    QCOMPARE(s.Words[0], QString());
-    // The rest of the set and where its media are stay as they were.
-    for (int i = 1; i < 9; ++i) {
-        QCOMPARE(s.Words[i], before.Words[i]);
-        QCOMPARE(s.WordsUpper[i], before.WordsUpper[i]);
-    }
+    // Nothing of the set loaded before has changed.
+    QCOMPARE(s.Words, before.Words);
+    QCOMPARE(s.WordsUpper, before.WordsUpper);
     QCOMPARE(s.PictureNumber, before.PictureNumber);
     QVERIFY(!s.UserFileInUse);
     QCOMPARE(s.TopicFolder, QStringLiteral("zoo1"));
     QCOMPARE(s.UserFileDir, QString());
-    QCOMPARE(int(s.UserFileLineCount), lineCount);
-    if (!lastLine.isEmpty())
-        QCOMPARE(s.UserFileLines[lineCount - 1], lastLine);
+    QCOMPARE(s.UserFileLineCount, before.UserFileLineCount);
 }
 
-void TestUserWords::pictureFailureKeepsNewSet()
+void TestUserWords::pictureMissingFailsWhateverTheDraw()
 {
     TestRig rig;
     UserFiles files;
     loadZoo();
-    // Position 5 has no picture; it is drawn last.
+    // Position 5 of ten has no picture: whichever nine would be drawn, the list is refused.
     const QString path = files.write(QStringLiteral("Obst.txt"), UserFiles::words(10), {0, 1, 2, 3, 4, 6, 7, 8, 9});
-    scriptDraws(rig.random, 10, {0, 1, 2, 3, 4, 6, 7, 8, 5});
+    scriptDraws(rig.random, 10, {0, 1, 2, 3, 4, 6, 7, 8, 9});
 
     loadUserFile(path);
 
     const AppState& s = appState();
-    QCOMPARE(rig.messages, QStringList{NoPictures});
+    QCOMPARE(rig.messages, QStringList{NoPictures + QStringLiteral("\nObst5.jpg (for \"w5\") is missing or cannot be shown, in the folder ")
+                                       + QDir::toNativeSeparators(files.dir())});
     QCOMPARE(rig.beeps, 1);
-    QCOMPARE(s.Words[0], QString());
-    QCOMPARE(s.Words[8], QStringLiteral("w5"));
-    QCOMPARE(s.PictureNumber[8], int16_t(5));
-    QVERIFY(s.UserFileInUse);
-    QCOMPARE(s.TopicFolder, QStringLiteral("Obst"));
-    QCOMPARE(s.UserFileDir, files.dir());
-    QCOMPARE(s.UserFileLineCount, int16_t(10));
-
-    // The next built-in set is a built-in one again.
-    loadZoo();
-    QVERIFY(!appState().UserFileInUse);
-    QVERIFY(!appState().Words[0].isEmpty());
+    QCOMPARE(rig.random.draws, 0);
+    QVERIFY(!s.UserFileInUse);
+    QCOMPARE(s.TopicFolder, QStringLiteral("zoo1"));
+    QVERIFY(!s.Words[0].isEmpty());
 }
 
 void TestUserWords::sameNameOtherFolder()
@@ -211,9 +232,41 @@ void TestUserWords::sameNameOtherFolder()
     QCOMPARE(rig.messages, QStringList());
     QCOMPARE(appState().UserFileDir, files.dir() + QStringLiteral("a/"));
 
+    // The list without pictures is refused and the first one stays in use.
     loadUserFile(without);
-    QCOMPARE(rig.messages, QStringList{NoPictures});
-    QCOMPARE(appState().UserFileDir, files.dir() + QStringLiteral("b/"));
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY(rig.messages[0].startsWith(NoPictures + QStringLiteral("\nTiere0.jpg")));
+    QCOMPARE(appState().UserFileDir, files.dir() + QStringLiteral("a/"));
+    QVERIFY(appState().UserFileInUse);
+    QCOMPARE(appState().Words[0], QStringLiteral("w0"));
+}
+
+void TestUserWords::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray rest = "\nb\nc\nd\ne\nf\ng\nh\ni\n";
+    QTest::newRow("Windows-1252") << QByteArray("der B\xe4r") + rest;
+    QTest::newRow("UTF-8") << QByteArray("der B\xc3\xa4r") + rest;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf" "der B\xc3\xa4r") + rest;
+    QByteArray utf16("\xff\xfe");
+    const QString text = QString::fromUtf8("der B\xc3\xa4r") + QString::fromLatin1(rest);
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16 with its mark") << utf16;
+}
+
+// Umlauts come out right whichever way the editor saved the list, and the mark is no letter.
+void TestUserWords::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    TestRig rig;
+    UserFiles files;
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    scriptDraws(rig.random, 9, all);
+    loadUserFile(files.write(QStringLiteral("Tiere.txt"), bytes, all));
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(appState().Words[0], QString::fromUtf8("der Bär"));
+    QCOMPARE(appState().WordsUpper[0], QString::fromUtf8("DER BÄR"));
+    QCOMPARE(appState().Words[8], QStringLiteral("i"));
 }
 
 void TestUserWords::mediaPrefix_data()
