@@ -1,19 +1,35 @@
 #include "games/alltopic/Millionaire.h"
 
+#include <QKeyEvent>
+
 #include "app/AppState.h"
+#include "app/Sound.h"
+#include "games/alltopic/RandomTopic.h"
 #include "help/Help.h"
 #include "players/Options.h"
+#include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
+#include "ui/Random.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
+#include "wordsets/WordSet.h"
 
 namespace {
 constexpr uint32_t BarColour = 0x00C0C000;
 constexpr uint32_t LadderBack = 0x00800000;
 constexpr uint32_t LadderText = 0x0080C0FF;
+constexpr uint32_t White = 0x00FFFFFF;
+constexpr uint32_t Orange = 0x0080C0FF; // the box just chosen, and a step reached
+constexpr uint32_t Green = 0x0000FF00;  // the right box once revealed
+constexpr int Questions = 15;
 
-const char* const LadderCaptions[15] = {
+const char* const Amounts[Questions + 1] = {
+    "0",      "100",    "200",    "300",     "500",     "1.000",   "2.000",   "4.000",
+    "8.000", "16.000", "32.000", "64.000", "125.000", "250.000", "500.000", "1 Million",
+};
+
+const char* const LadderCaptions[Questions] = {
     "  1      €100",     "  2      €200",     "  3      €300",     "  4      €500",
     "  5      €1.000",   "  6      €2.000",   "  7      €4.000",   "  8      €8.000",
     "  9      €16.000",  "10      €32.000",   "11      €64.000",   "12      €125.000",
@@ -37,13 +53,16 @@ Millionaire::Millionaire() : GameScreen(5, QString::fromUtf8("Millionär"), 0x00
     Command5 = button("Optionen", " Options ", 3840, 8040);
     Command7 = button("Notizen", " Notes", 6000, 8040);
     Command8 = button("Menü", " Menu ", 8160, 8040);
+    connect(Command1, &QPushButton::clicked, this, &Millionaire::beginnen);
+    connect(Command2, &QPushButton::clicked, this, &Millionaire::stop);
+    connect(Command9, &QPushButton::clicked, this, &Millionaire::weiter);
     connect(Command5, &QPushButton::clicked, this, &Millionaire::optionen);
     connect(Command7, &QPushButton::clicked, this, &Millionaire::notizen);
     connect(Command8, &QPushButton::clicked, this, &Millionaire::menu);
 
     PictureBox = new QLabel(Background);
     PictureBox->setFrameShape(QFrame::Box);
-    ui::setBackColor(PictureBox, ui::bgr(0x00FFFFFF));
+    ui::setBackColor(PictureBox, ui::bgr(White));
     ui::place(PictureBox, 5160, 1320, 3780, 2730);
 
     const int answerLeft[4] = {1500, 7680, 1500, 7680};
@@ -52,28 +71,44 @@ Millionaire::Millionaire() : GameScreen(5, QString::fromUtf8("Millionär"), 0x00
         AnswerBox[i] = new ui::ClickLabel(Background);
         AnswerBox[i]->setAlignment(Qt::AlignCenter);
         AnswerBox[i]->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 22, true));
-        ui::setBackColor(AnswerBox[i], ui::bgr(0x00FFFFFF));
+        ui::setBackColor(AnswerBox[i], ui::bgr(White));
         ui::place(AnswerBox[i], answerLeft[i], answerTop[i], 4815, 630);
+        AnswerBox[i]->installEventFilter(this);
+        connect(AnswerBox[i], &ui::ClickLabel::clicked, this, [this, i] { answerClicked(i); });
     }
+    // Keys reach the boxes only while a game runs, and never by a mouse click; see eventFilter.
+    setBoxesReachable(false);
+    Background->installEventFilter(this);
+    PictureBox->installEventFilter(this);
 
     auto* ladder = new QWidget(Background);
-    ui::place(ladder, 10680, 480, 1815, 15 * 240);
-    for (int i = 0; i < 15; ++i) {
+    ui::place(ladder, 10680, 480, 1815, Questions * 240);
+    for (int i = 0; i < Questions; ++i) {
         Money[i] = new QLabel(QString::fromUtf8(LadderCaptions[i]), ladder);
         Money[i]->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-        ui::place(Money[i], 0, (14 - i) * 240, 1815, 240);
+        ui::place(Money[i], 0, (Questions - 1 - i) * 240, 1815, 240);
         ui::setBackColor(Money[i], ui::bgr(LadderBack));
         ui::setForeColor(Money[i], ui::bgr(LadderText));
     }
 
     Timer1 = new ui::Timer(this, 20);
     connect(Timer1, &ui::Timer::tick, this, &Millionaire::reset);
+    TimerDisplay = new ui::Timer(this, 1700);
+    connect(TimerDisplay, &ui::Timer::tick, this, &Millionaire::showNextBox);
+    TimerCheck = new ui::Timer(this, 1200);
+    connect(TimerCheck, &ui::Timer::tick, this, &Millionaire::revealRightBox);
+    TimerCheck2 = new ui::Timer(this, 1500);
+    connect(TimerCheck2, &ui::Timer::tick, this, &Millionaire::judge);
+    TimerEnd = new ui::Timer(this, 2000);
+    connect(TimerEnd, &ui::Timer::tick, this, &Millionaire::showResult);
 }
+
+double Millionaire::answerFontPoints(int length) { return length > 22 ? 18 : length >= 19 ? 20 : 22; }
 
 void Millionaire::ClearQuestion()
 {
     for (ui::ClickLabel* box : AnswerBox) {
-        ui::setBackColor(box, ui::bgr(0x00FFFFFF));
+        ui::setBackColor(box, ui::bgr(White));
         box->clear();
     }
     ui::clearPicture(PictureBox);
@@ -92,7 +127,192 @@ void Millionaire::reset()
         ui::setBackColor(step, ui::bgr(LadderBack));
         ui::setForeColor(step, ui::bgr(LadderText));
     }
+    setBoxesReachable(false);
     Command1->setFocus();
+}
+
+void Millionaire::beginnen()
+{
+    CorrectCount = 0;
+    // The focus leaves Beginnen for the play area before Beginnen hides, so that it does not
+    // fall on to an answer box, where Enter would answer.
+    Background->setFocus();
+    for (QWidget* b : {Command1, Command5, Command7, Command8})
+        b->hide();
+    setBoxesReachable(true);
+    Command2->show();
+    NewQuestion();
+}
+
+void Millionaire::NewQuestion()
+{
+    AppState& s = appState();
+    ClearQuestion();
+    if (!PickRandomTopic(true, LastTopicIndex)) {
+        // The loader has said what is missing; a set it could not load is never played, and
+        // the next draw waits for the player's Beginnen.
+        stop();
+        return;
+    }
+    QuestionWords[0] = int16_t(RandomWordIndex());
+    ui::loadPicture(PictureBox, media::wordPicturePath(QuestionWords[0]), ui::Fit::Keep);
+    for (int i = 1; i < 4; ++i) {
+        bool again = true;
+        while (again) {
+            QuestionWords[i] = int16_t(RandomWordIndex());
+            again = false;
+            for (int j = 0; j < i; ++j)
+                again = again || QuestionWords[i] == QuestionWords[j];
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        bool again = true;
+        while (again) {
+            BoxOrder[i] = int16_t(ui::randomBelow(4));
+            again = false;
+            for (int j = 0; j < i; ++j)
+                again = again || BoxOrder[i] == BoxOrder[j];
+        }
+        if (BoxOrder[i] == 0)
+            RightBox = int16_t(i);
+    }
+    s.AcceptingInput = false;
+    ShownBox = -1;
+    showNextBox(); // box 0 at once, the others one interval apart
+    TimerDisplay->arm();
+}
+
+void Millionaire::showNextBox()
+{
+    const AppState& s = appState();
+    ShownBox = int16_t(ShownBox + 1);
+    const int b = ShownBox;
+    const int w = QuestionWords[BoxOrder[b]];
+    // The word as the set writes it, never in capitals; the size is set before the caption.
+    const QString text = s.Words[w];
+    AnswerBox[b]->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), answerFontPoints(int(text.size())), true));
+    AnswerBox[b]->setText(text);
+    media::playWord(w);
+    if (b == 3) {
+        TimerDisplay->disarm();
+        appState().AcceptingInput = true;
+    }
+}
+
+void Millionaire::answerClicked(int k)
+{
+    AppState& s = appState();
+    if (!s.AcceptingInput)
+        return;
+    s.AcceptingInput = false;
+    ui::setBackColor(AnswerBox[k], ui::bgr(Orange));
+    ChosenBox = int16_t(k);
+    TimerCheck->arm();
+}
+
+void Millionaire::revealRightBox()
+{
+    TimerCheck->disarm();
+    media::playWord(QuestionWords[0]);
+    ui::setBackColor(AnswerBox[RightBox], ui::bgr(Green));
+    TimerCheck2->arm();
+    PictureBox->setFocus();
+}
+
+void Millionaire::judge()
+{
+    TimerCheck2->disarm();
+    if (ChosenBox == RightBox) {
+        CorrectCount = int16_t(CorrectCount + 1);
+        MarkLadder();
+        if (CorrectCount < Questions) {
+            if (appState().SoundEffectsOn)
+                PlayWav(QStringLiteral("dingdong.wav"));
+            Command9->show();
+            Command9->setFocus();
+            return;
+        }
+    }
+    FinishGame();
+}
+
+void Millionaire::MarkLadder()
+{
+    if (CorrectCount > 1) {
+        ui::setBackColor(Money[CorrectCount - 2], ui::bgr(LadderBack));
+        ui::setForeColor(Money[CorrectCount - 2], ui::bgr(LadderText));
+    }
+    ui::setBackColor(Money[CorrectCount - 1], ui::bgr(Orange));
+    ui::setForeColor(Money[CorrectCount - 1], ui::bgr(White));
+}
+
+void Millionaire::weiter()
+{
+    Command9->hide();
+    Background->setFocus();
+    NewQuestion();
+}
+
+void Millionaire::FinishGame()
+{
+    const bool effects = appState().SoundEffectsOn;
+    QString comment, tip;
+    if (CorrectCount == Questions) {
+        if (effects)
+            PlayWav(QStringLiteral("success.wav"));
+        comment = QStringLiteral("Phantastisch !");
+        tip = QStringLiteral(" Fantastic! ");
+    } else {
+        if (effects)
+            PlayWav(QStringLiteral("uhu.wav"));
+        if (CorrectCount >= 11) {
+            comment = QStringLiteral("Sehr gut!");
+            tip = QStringLiteral(" Very good! ");
+        } else if (CorrectCount >= 8) {
+            comment = QStringLiteral("Nicht schlecht !");
+            tip = QStringLiteral(" Not bad! ");
+        }
+    }
+    WinGame& win = ui::screen<WinGame>();
+    win.Label1->setText(comment);
+    win.Label1->setToolTip(tip);
+    TimerEnd->arm();
+}
+
+void Millionaire::FindWinnings()
+{
+    if (CorrectCount >= 0 && CorrectCount <= Questions)
+        Winnings = QString::fromUtf8(Amounts[CorrectCount]);
+}
+
+void Millionaire::showResult()
+{
+    TimerEnd->disarm();
+    FindWinnings();
+    WinGame& win = ui::screen<WinGame>();
+    // Centred over the answer boxes.
+    win.placeCentredOver(*this, 6960, 4980);
+    if (CorrectCount > 4) // the longer amounts need the room
+        win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 12, true));
+    ui::setForeColor(win.Label2, Qt::black);
+    if (CorrectCount == 0) {
+        win.Label2->setText(QStringLiteral("Du hast gar nichts gewonnen!"));
+        win.Label2->setToolTip(QStringLiteral(" You didn't win anything. "));
+    } else {
+        win.Label2->setText(QStringLiteral("Du hast ") + Winnings + QStringLiteral(" Euro gewonnen."));
+        win.Label2->setToolTip(QStringLiteral(" You have won ") + Winnings + QStringLiteral(" euros. "));
+    }
+    ui::showModal(&win);
+    win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14, true));
+    ui::setBackColor(AnswerBox[RightBox], ui::bgr(White));
+    reset();
+}
+
+void Millionaire::stop()
+{
+    for (ui::Timer* t : {TimerDisplay, TimerCheck, TimerCheck2, TimerEnd})
+        t->disarm();
+    reset();
 }
 
 void Millionaire::optionen()
@@ -110,4 +330,60 @@ void Millionaire::menu()
 {
     ClearQuestion();
     returnToMenuForgettingWords();
+}
+
+// Keys. A child pressing Enter or Space must never answer by accident, so these keys choose only
+// a box that has a visible focus: Tab, Shift+Tab and the arrow keys move it over the four boxes
+// (from the picture or the play area they enter at the upper left box), and with no box focused
+// Enter and Space do nothing. After a right answer the focus is on Weiter, which they press.
+bool Millionaire::eventFilter(QObject* watched, QEvent* event)
+{
+    int box = -1;
+    for (int i = 0; i < 4; ++i)
+        if (watched == AnswerBox[i])
+            box = i;
+    if (box >= 0 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        AnswerBox[box]->setFrameStyle(in ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        AnswerBox[box]->setLineWidth(in ? 3 : 1);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || (box < 0 && watched != Background && watched != PictureBox)
+        || Command2->isHidden())
+        return GameScreen::eventFilter(watched, event);
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (box >= 0 && !e->isAutoRepeat())
+            answerClicked(box);
+        return true;
+    case Qt::Key_Tab:
+        focusBox(box < 0 ? 0 : (box + 1) % 4);
+        return true;
+    case Qt::Key_Backtab:
+        focusBox(box < 0 ? 3 : (box + 3) % 4);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        focusBox(box < 0 ? 0 : box ^ 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        focusBox(box < 0 ? 0 : box ^ 2);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Millionaire::focusBox(int k) { AnswerBox[k]->setFocus(Qt::TabFocusReason); }
+
+void Millionaire::setBoxesReachable(bool on)
+{
+    for (ui::ClickLabel* box : AnswerBox)
+        box->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }

@@ -2,6 +2,7 @@
 // "Millionär": fifteen picture questions with four words each, on a money ladder up to a pretend
 // million euros.
 #include <array>
+#include <cstdint>
 
 #include "games/GameScreen.h"
 #include "ui/Controls.h"
@@ -21,13 +22,51 @@ public:
     std::array<ui::ClickLabel*, 4> AnswerBox{};
     std::array<QLabel*, 15> Money{}; // the ladder, Money(0) at the bottom
 
-    ui::Timer* Timer1 = nullptr; // the start kick: resets the screen
+    ui::Timer* Timer1 = nullptr;       // the start kick: resets the screen
+    ui::Timer* TimerDisplay = nullptr; // fills and speaks the next answer box
+    ui::Timer* TimerCheck = nullptr;   // reveals the right box
+    ui::Timer* TimerCheck2 = nullptr;  // judges the answer
+    ui::Timer* TimerEnd = nullptr;     // the result dialog
+
+    int16_t CorrectCount = 0;
+    // Entry 0 is the word of the picture, 1..3 three other words of the same set.
+    std::array<int16_t, 4> QuestionWords{};
+    // Answer box i shows QuestionWords[BoxOrder[i]].
+    std::array<int16_t, 4> BoxOrder{};
+    int16_t RightBox = 0;
+    int16_t ChosenBox = 0;
+    int16_t ShownBox = -1;
+    QString Winnings;
+    // Kept while the screen is hidden and across games: no question repeats the previous topic.
+    int16_t LastTopicIndex = 0;
 
     ui::Timer* startKick() override { return Timer1; }
 
     void reset(); // Timer1 tick
     void ClearQuestion();
+    void FindWinnings();
+    void beginnen();
+    void stop();
+    void weiter();
+    void answerClicked(int k);
     void optionen();
     void notizen();
     void menu();
+
+    // The answer box's font size for a word of `length` characters.
+    static double answerFontPoints(int length);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void NewQuestion();
+    void MarkLadder();
+    void FinishGame();
+    void showNextBox(); // TimerDisplay tick
+    void revealRightBox(); // TimerCheck tick
+    void judge();          // TimerCheck2 tick
+    void showResult();     // TimerEnd tick
+    void focusBox(int k);
+    void setBoxesReachable(bool on);
 };

@@ -1,6 +1,7 @@
 #include "games/alltopic/RandomTopic.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "app/AppState.h"
 #include "ui/Random.h"
@@ -36,7 +37,7 @@ QString ShortTopicTitle(const QString& title, bool extended)
     static const QStringList numbered = {QStringLiteral("(1)"), QStringLiteral("(2)"), QStringLiteral("(3)"),
                                          QStringLiteral("(4)"), QStringLiteral("(5)")};
     if (title.size() >= 3 && numbered.contains(last3))
-        return title.left(title.size() - 4);
+        return title.left(std::max<qsizetype>(0, title.size() - 4)); // Qt's left() keeps all for a negative count
     if (title.size() >= 3 && (last3 == QStringLiteral(" 1)") || last3 == QStringLiteral(" 2)")))
         return title.left(title.size() - 3) + QLatin1Char(')');
     if (title.startsWith(QStringLiteral("die Zahlen")))
