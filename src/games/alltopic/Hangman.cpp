@@ -484,7 +484,9 @@ void Hangman::endGame()
     ShowWord();
     Label2->hide();
     Label3->hide();
-    ui::loadPicture(PictureBox, media::wordPicturePath(WordIndex), ui::Fit::Keep);
+    // The picture is a little narrower than its box: it sits in the middle.
+    if (ui::loadPicture(PictureBox, media::wordPicturePath(WordIndex), ui::Fit::Keep))
+        PictureBox->setAlignment(Qt::AlignCenter);
     media::playWord(WordIndex);
     TimerFinal->arm();
 }
