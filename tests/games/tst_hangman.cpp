@@ -57,10 +57,10 @@ struct Game {
         h.Command1->click();
     }
     // A key typed on the screen, by its text.
-    void type(const QString& text)
+    void type(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        QKeyEvent press(QEvent::KeyPress, 0, modifiers, text);
+        QKeyEvent release(QEvent::KeyRelease, 0, modifiers, text);
         QApplication::sendEvent(h.HangmanFrame, &press);
         QApplication::sendEvent(h.HangmanFrame, &release);
     }
@@ -423,10 +423,13 @@ void TestHangman::lettersWithoutGameOnlySpoken()
     QCOMPARE(rig.sound.names(), QStringList({"Alphabet65.wav", "Alphabet90.wav"}));
     QVERIFY(g.waiting());
 
-    // Keys that are no letter A to Z do nothing, on either side of the letters' codes.
+    // Keys that are no letter A to Z do nothing, on either side of the letters' codes, and nor do
+    // shortcuts.
     g.begin("Möbel", 0);
     for (const char* key : {"ä", "Ä", "ö", "ü", "ß", "1", "@", "[", "`", "{", "-", " "})
         g.type(QString::fromUtf8(key));
+    g.type("a", Qt::AltModifier);
+    g.type("a", Qt::ControlModifier);
     rig.advance(3000);
     QCOMPARE(rig.sound.names().size(), 2);
     // A letter already tried does nothing, not even speak, whichever its case.

@@ -143,7 +143,8 @@ private:
 // A swing pose: the complete figure with its body turned about the neck.
 class SwingPose : public QWidget {
 public:
-    SwingPose(QWidget* parent, const Pose& pose) : QWidget(parent), shift_(ManLeft - pose.left), degrees_(pose.degrees)
+    SwingPose(QWidget* parent, const Pose& pose)
+        : QWidget(parent), shift_(ManLeft - pose.left), degrees_(pose.degrees)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         ui::place(this, pose.left, ManTop, 1575, 1725);
@@ -260,7 +261,8 @@ Hangman::Hangman() : GameScreen(6, QStringLiteral("Galgen"), 0x00000000)
     TimerVoice = new ui::Timer(this, 200);
     connect(TimerVoice, &ui::Timer::tick, this, [this] {
         TimerVoice->disarm();
-        appState().MediaPath = QStringLiteral("Alphabet") + QDir::separator() + QStringLiteral("Alphabet%1.wav").arg(CurrentLetter);
+        appState().MediaPath =
+            QStringLiteral("Alphabet") + QDir::separator() + QStringLiteral("Alphabet%1.wav").arg(CurrentLetter);
         PlayWav(appState().MediaPath);
     });
     TimerCheck = new ui::Timer(this, 900);
@@ -288,7 +290,9 @@ bool Hangman::eventFilter(QObject* watched, QEvent* event)
         || static_cast<QWidget*>(watched)->window() != this || !isVisible() || !isEnabled())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->text().isEmpty())
+    // Ctrl and Alt make shortcuts and control characters, never a letter choice.
+    const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (shortcut || key->text().isEmpty())
         return false;
     const int code = cp1252::codeOf(key->text().at(0));
     // A held key chooses its letter once. A letter key is taken here, so that no control sees it
