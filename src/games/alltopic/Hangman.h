@@ -1,6 +1,8 @@
 #pragma once
-// "Galgen": hangman on a German word from a random topic, with spoken letters.
+// "Galgen": hangman on a German word from a random topic, with spoken letters. Each wrong letter
+// adds a part to the hanged man; eight lose the game, and the lost figure swings.
 #include <array>
+#include <cstdint>
 
 #include "games/GameScreen.h"
 #include "ui/Controls.h"
@@ -9,6 +11,7 @@ class Hangman : public GameScreen {
     Q_OBJECT
 public:
     Hangman();
+    ~Hangman() override;
 
     ui::Button* Command1 = nullptr; // Beginnen
     ui::Button* Command2 = nullptr; // Stop
@@ -17,17 +20,61 @@ public:
     ui::Button* Command8 = nullptr; // Menü
     // The letters, indexed by the capital's character code: Letter[65] is "A".
     std::array<ui::Button*, 91> Letter{};
-    QLabel* HangmanFrame = nullptr; // the gallows and the figure
-    QLabel* PictureBox = nullptr;   // the hint, and the word's picture at the end
-    QLabel* Label1 = nullptr;       // the word as guessed so far
 
-    ui::Timer* Timer1 = nullptr; // the start kick: resets the screen
+    QWidget* HangmanFrame = nullptr; // draws the gallows; holds the figure
+    // Man[0] is built up part by part; Man[1] and Man[2] swing a little and further to the left,
+    // Man[3] and Man[4] to the right.
+    std::array<QWidget*, 5> Man{};
+    // The parts of Man[0], in the order wrong letters add them.
+    QWidget* Head = nullptr;
+    std::array<QWidget*, 3> Face{};    // two eyes and the nose, shown with the head
+    std::array<QWidget*, 7> HangHim{}; // body, legs, arms, feet
+
+    QLabel* PictureBox = nullptr; // the hint, and the word's picture at the end
+    QLabel* Label2 = nullptr;     // "Thema: "
+    QLabel* Label3 = nullptr;     // the short topic title
+    QLabel* Label1 = nullptr;     // the word as guessed so far
+    QLabel* Label4 = nullptr;     // hidden: measures the word's width
+
+    ui::Timer* Timer1 = nullptr;       // the reset; the start kick
+    ui::Timer* TimerVoice = nullptr;   // speaks the letter chosen
+    ui::Timer* TimerCheck = nullptr;   // judges the letter that started it
+    ui::Timer* TimerSwing = nullptr;   // the next swing pose of the lost figure
+    ui::Timer* TimerEndGame = nullptr; // the whole word, its picture and its recording
+    ui::Timer* TimerFinal = nullptr;   // the result dialog
+
+    int16_t WordIndex = 0;
+    QString TargetWord;
+    QString RevealedWord; // TargetWord with the letters not yet found as "-"
+    QString ShownText;    // RevealedWord with a blank after each character
+    int16_t CurrentLetter = 0; // the letter chosen last (65..90): the one spoken
+    int16_t LetterToCheck = 0; // the letter whose check is pending: the one judged
+    int16_t WrongGuesses = 0;
+    int16_t SwingStep = 0;
+    int WordPoints = 20; // the word's font size in points
 
     ui::Timer* startKick() override { return Timer1; }
 
-    void reset(); // Timer1 tick
+    void reset(); // Timer1 tick; also Stop and the end of a game
+    void beginnen();
     void SetLetterCaptions();
+    void NewWord();
+    void ShowWord();
+    // A letter chosen by its button or its key: spoken, and judged when a letter may be judged.
+    void chooseLetter(int code);
+    void CheckLetter();
+    void DrawNextPart();
+    void swing();    // TimerSwing tick
+    void endGame();  // TimerEndGame tick
+    void showResult(); // TimerFinal tick
+    // A key press with its Windows-1252 character code; true when it was a letter key.
+    bool keyPress(int code);
+    // The capital's code (65..90) of a key's character, small letters included; else 0.
+    static int letterOfKey(int code);
     void optionen();
     void notizen();
     void menu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
