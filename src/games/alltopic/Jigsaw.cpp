@@ -64,9 +64,8 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
 
     // The picture area, from the bottom up: the word's picture, the green covers, the outlines of
     // lifted pieces, the outline of the whole jigsaw, and the curtain above everything.
-    PictureBox = new ui::PictureLabel(Background);
+    PictureBox = new QLabel(Background);
     ui::setBackColor(PictureBox, ui::bgr(0x00FFFFFF));
-    PictureBox->setAutoFillBackground(true);
     ui::place(PictureBox, 5130, 1800, 3780, 2730);
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         const QRect r = jigsaw::pieceRectTwips(k);
@@ -87,12 +86,10 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
     JigsawOutline->hide();
     Picture2 = new QLabel(PictureBox);
     ui::setBackColor(Picture2, ui::bgr(0x00FFFFFF));
-    Picture2->setAutoFillBackground(true);
     ui::place(Picture2, 0, 0, 3780, 2730);
 
     Picture1 = new QLabel(Background);
     ui::setBackColor(Picture1, ui::bgr(0x00FFFFFF));
-    Picture1->setAutoFillBackground(true);
     ui::place(Picture1, 4680, 840, 4575, 615);
     Picture1->hide();
     Label3 = new QLabel(Picture1);
@@ -111,8 +108,11 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
     TextBox->setAcceptDrops(false);
     TextBox->setDragEnabled(false);
     {
-        // The word stays readable while the field waits for the curtain or shows the answer.
+        // A white field, and the word stays readable while the field waits for the curtain or
+        // shows the answer.
+        ui::setBackColor(TextBox, ui::bgr(0x00FFFFFF));
         QPalette p = TextBox->palette();
+        p.setColor(QPalette::Text, Qt::black);
         p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
         TextBox->setPalette(p);
     }
@@ -132,7 +132,6 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
 
     Picture3 = new QLabel(Background);
     ui::setBackColor(Picture3, ui::bgr(0x00FFFFFF));
-    Picture3->setAutoFillBackground(true);
     ui::place(Picture3, 3270, 6600, 7725, 1200);
     Picture3->hide();
     for (int c = 'A'; c <= 'Z'; ++c) {
@@ -154,7 +153,6 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
     MyScore->setAlignment(Qt::AlignCenter);
     MyScore->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 18));
     ui::setBackColor(MyScore, ui::bgr(0x00FFFFFF));
-    MyScore->setAutoFillBackground(true);
     ui::place(MyScore, 11520, 2280, 735, 495);
     MyScore->hide();
 
