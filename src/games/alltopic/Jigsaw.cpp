@@ -1,15 +1,43 @@
 #include "games/alltopic/Jigsaw.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "app/AppState.h"
+#include "app/Sound.h"
+#include "games/alltopic/RandomTopic.h"
 #include "help/Help.h"
 #include "players/Options.h"
+#include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
+#include "ui/Random.h"
 #include "ui/Screens.h"
+#include "ui/System.h"
 #include "ui/Twips.h"
+#include "wordsets/Cp1252.h"
+#include "wordsets/WordSet.h"
 
 namespace {
 constexpr uint32_t BarColour = 0x00C0C000;
+constexpr uint32_t KeyColour = 0x00FF8080;
+constexpr int KeyWidth = 585;
+constexpr int KeyHeight = 525;
+constexpr int CurtainStep = 30;  // twips a tick
+constexpr int CurtainGone = 3000; // twips: below the picture
+constexpr int PicturesPerGame = 10;
+constexpr int LastAttempt = 10;
+// The German letters' tags: the small letters' codes.
+constexpr std::array<int, 4> CharTags = {228, 246, 252, 223};
+
+// The font size of a label in points, keeping its family and weight.
+void setPoints(QLabel* label, double points)
+{
+    QFont f = label->font();
+    f.setPixelSize(ui::roundHalfEven(points * 96.0 / 72.0));
+    label->setFont(f);
+}
 } // namespace
 
 Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
@@ -27,23 +55,92 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
     Command5 = button("Optionen", " Options ", 4215, 8640);
     Command7 = button("Notizen", " Notes ", 6150, 8640);
     Command8 = button("Menü", "", 8085, 8640);
+    connect(Command1, &QPushButton::clicked, this, &Jigsaw::beginnen);
+    connect(Command2, &QPushButton::clicked, this, &Jigsaw::stop);
+    connect(Command3, &QPushButton::clicked, this, &Jigsaw::submit);
     connect(Command5, &QPushButton::clicked, this, &Jigsaw::optionen);
     connect(Command7, &QPushButton::clicked, this, &Jigsaw::notizen);
     connect(Command8, &QPushButton::clicked, this, &Jigsaw::menu);
 
+    // The picture area, from the bottom up: the word's picture, the green covers, the outlines of
+    // lifted pieces, the outline of the whole jigsaw, and the curtain above everything.
     PictureBox = new QLabel(Background);
     ui::setBackColor(PictureBox, ui::bgr(0x00FFFFFF));
     ui::place(PictureBox, 5130, 1800, 3780, 2730);
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        const QRect r = jigsaw::pieceRectTwips(k);
+        Cover[k] = new QLabel(PictureBox);
+        Cover[k]->setPixmap(jigsaw::coverImage(k));
+        ui::place(Cover[k], r.left(), r.top(), r.width(), r.height());
+    }
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        const QRect r = jigsaw::pieceRectTwips(k);
+        Piece[k] = new QLabel(PictureBox);
+        Piece[k]->setPixmap(jigsaw::outlineImage(k));
+        ui::place(Piece[k], r.left(), r.top(), r.width(), r.height());
+        Piece[k]->hide();
+    }
+    JigsawOutline = new QLabel(PictureBox);
+    JigsawOutline->setPixmap(jigsaw::jigsawImage());
+    ui::place(JigsawOutline, 0, 0, 3750, 2700);
+    JigsawOutline->hide();
     Picture2 = new QLabel(PictureBox);
     ui::setBackColor(Picture2, ui::bgr(0x00FFFFFF));
     ui::place(Picture2, 0, 0, 3780, 2730);
+
+    Picture1 = new QLabel(Background);
+    ui::setBackColor(Picture1, ui::bgr(0x00FFFFFF));
+    ui::place(Picture1, 4680, 840, 4575, 615);
+    Picture1->hide();
+    Label3 = new QLabel(Picture1);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setWordWrap(true);
+    Label3->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 18, true));
+    placeTitle();
 
     TextBox = new QLineEdit(Background);
     TextBox->setFrame(false);
     TextBox->setAlignment(Qt::AlignCenter);
     TextBox->setFont(ui::screenFont(QStringLiteral("Courier New"), 26.25, true));
     TextBox->setEnabled(false);
+    // The field is edited only by the answer rules: no context menu, no dropping, no pasting.
+    TextBox->setContextMenuPolicy(Qt::NoContextMenu);
+    TextBox->setAcceptDrops(false);
+    TextBox->setDragEnabled(false);
+    {
+        // A white field, and the word stays readable while the field waits for the curtain or
+        // shows the answer.
+        ui::setBackColor(TextBox, ui::bgr(0x00FFFFFF));
+        QPalette p = TextBox->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+        TextBox->setPalette(p);
+    }
     ui::place(TextBox, 3180, 4920, 7755, 660);
+
+    GermanChars = new QWidget(Background);
+    ui::place(GermanChars, 5940, 6060, 2655, 525);
+    GermanChars->hide();
+    for (int k = 0; k < 4; ++k) {
+        Char[k] = new ui::Button(GermanChars, QString(), QString(), KeyColour, 15.75, k * (KeyWidth + 105), 0,
+                                 KeyWidth, KeyHeight);
+        Char[k]->setProperty("tag", CharTags[size_t(k)]);
+        // The keys never take the focus, so the answer field keeps its cursor.
+        Char[k]->setFocusPolicy(Qt::NoFocus);
+        connect(Char[k], &QPushButton::clicked, this, [this, k] { charClicked(k); });
+    }
+
+    Picture3 = new QLabel(Background);
+    ui::setBackColor(Picture3, ui::bgr(0x00FFFFFF));
+    ui::place(Picture3, 3270, 6600, 7725, 1200);
+    Picture3->hide();
+    for (int c = 'A'; c <= 'Z'; ++c) {
+        const int i = c - 'A';
+        Letter[c] = new ui::Button(Picture3, QString(), QString(), KeyColour, 15.75, 60 + (i % 13) * KeyWidth,
+                                   75 + (i / 13) * KeyHeight, KeyWidth, KeyHeight);
+        Letter[c]->setFocusPolicy(Qt::NoFocus);
+        connect(Letter[c], &QPushButton::clicked, this, [this, c] { letterClicked(c); });
+    }
 
     Label1 = new QLabel(QStringLiteral("Score:"), Background);
     Label1->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25));
@@ -60,30 +157,282 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
     MyScore->hide();
 
     Timer1 = new ui::Timer(this, 20);
+    TimerShowPicture = new ui::Timer(this, 20);
+    Timer2 = new ui::Timer(this, 800);
+    TimerEndGame = new ui::Timer(this, 1700);
     connect(Timer1, &ui::Timer::tick, this, &Jigsaw::reset);
+    connect(TimerShowPicture, &ui::Timer::tick, this, &Jigsaw::showPictureTick);
+    connect(Timer2, &ui::Timer::tick, this, &Jigsaw::liftTick);
+    connect(TimerEndGame, &ui::Timer::tick, this, &Jigsaw::endGameTick);
+
+    // The screen sees every key before its controls do (Enter submits wherever the focus is),
+    // and the answer field's keys go through its rules.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    SetKeyCaptions();
+}
+
+void Jigsaw::SetKeyCaptions()
+{
+    const bool capitals = appState().CapitalKeyboard;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        Letter[c]->setText(QString(QChar(capitals ? c : c + 32)));
+    Char[3]->setText(cp1252::toChar(static_cast<unsigned char>(CharTags[3])));
+    for (int k = 0; k < 3; ++k)
+        Char[k]->setText(cp1252::toChar(static_cast<unsigned char>(CharTags[size_t(k)] - (capitals ? 32 : 0))));
 }
 
 void Jigsaw::reset()
 {
-    Timer1->disarm();
+    for (ui::Timer* t : {Timer1, TimerShowPicture, TimerEndGame, Timer2})
+        t->disarm();
     Command3->hide();
     appState().AcceptingInput = false;
     MyScore->clear();
     MyScore->hide();
     Label1->hide();
+    Picture1->hide();
+    Label3->clear();
     ui::clearPicture(PictureBox);
     ui::moveTo(Picture2, 0, 0);
+    JigsawOutline->hide();
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        Cover[k]->show();
+        Piece[k]->hide();
+    }
     TextBox->clear();
     TextBox->setEnabled(false);
+    Picture3->hide();
+    GermanChars->hide();
     for (QWidget* b : {Command1, Command5, Command7, Command8})
         b->show();
     Command2->hide();
+    SetKeyCaptions();
     Command1->setFocus();
 }
+
+void Jigsaw::placeTitle()
+{
+    // A little room at both ends: every title of fewer than 26 characters fits one line, and
+    // the two longer ones ("das Haus (Utensilien)") wrap onto a second.
+    Label3->setGeometry(Picture1->rect().adjusted(ui::twips(105), 0, -ui::twips(105), 0));
+}
+
+void Jigsaw::beginnen()
+{
+    for (QWidget* b : {Command1, Command5, Command7, Command8})
+        b->hide();
+    Command2->show();
+    Score = 0;
+    MyScore->setText(QStringLiteral("0"));
+    MyScore->show();
+    Label1->show();
+    PictureCount = 0;
+    Background->setFocus();
+    NewPicture();
+}
+
+void Jigsaw::NewPicture()
+{
+    AppState& s = appState();
+    ++PictureCount;
+    JigsawOutline->hide();
+    ui::moveTo(Picture2, 0, 0);
+    for (QLabel* c : Cover)
+        c->show();
+    TextBox->setMaxLength(32767);
+
+    if (!PickRandomTopic(true, LastTopicIndex)) {
+        // The loader has said what is missing; an empty set is never played.
+        reset();
+        return;
+    }
+    WordIndex = int16_t(RandomWordIndex());
+    Answer = s.CapitalKeyboard ? s.WordsUpper[size_t(WordIndex)] : s.Words[size_t(WordIndex)];
+    ui::loadPicture(PictureBox, media::wordPicturePath(WordIndex), ui::Fit::Keep);
+    PictureBox->show();
+
+    s.TopicTitle = ShortTopicTitle(s.TopicTitle, true);
+    Label3->setText(QStringLiteral("Thema: ") + s.TopicTitle);
+    if (Label3->text().size() < 26)
+        ui::place(Picture1, 4680, 840, 4575, 615);
+    else
+        ui::place(Picture1, 4680, 480, 4575, 1155);
+    placeTitle();
+    Picture1->show();
+
+    field_.open(Answer);
+    showField();
+
+    ui::seedRandomFromClock();
+    const int first = drawPiece([](int k) { return k != 5 && k != 6; });
+    lift(first);
+    lift(drawPiece([first](int k) { return k != 5 && k != 6 && k != first; }));
+
+    TimerShowPicture->arm();
+    Attempt = 1;
+    TextBox->setMaxLength(int(Answer.size()));
+    TextBox->setCursorPosition(field_.cursor); // a new maximum length puts the cursor at the end
+}
+
+void Jigsaw::showPictureTick()
+{
+    const int top = ui::toTwips(Picture2->y()) + CurtainStep;
+    ui::moveTo(Picture2, 0, top);
+    if (top <= CurtainGone)
+        return;
+    TimerShowPicture->disarm();
+    TextBox->setEnabled(true);
+    GermanChars->show();
+    if (appState().ShowKeyboard)
+        Picture3->show();
+    TextBox->setFocus();
+    appState().AcceptingInput = true;
+    Command3->show();
+}
+
+void Jigsaw::submit()
+{
+    if (!appState().AcceptingInput)
+        return;
+    TextBox->setEnabled(false);
+    // Never on a button that Enter would press while the next piece comes.
+    Background->setFocus();
+    appState().AcceptingInput = false;
+    Command3->hide();
+    CheckAnswer();
+}
+
+void Jigsaw::CheckAnswer()
+{
+    if (TextBox->text() == Answer) {
+        Solved = true;
+        EndPicture();
+        return;
+    }
+    const int a = Attempt;
+    Attempt = int16_t(a + 1);
+    if (a != LastAttempt) {
+        field_.text = TextBox->text();
+        field_.hint();
+        showField();
+        if (appState().SoundEffectsOn)
+            PlayWav(QStringLiteral("error.wav"));
+        Timer2->arm();
+    } else {
+        Solved = false;
+        TextBox->setText(Answer);
+        EndPicture();
+    }
+}
+
+void Jigsaw::liftTick()
+{
+    Timer2->disarm();
+    ui::seedRandomFromClock();
+    lift(drawPiece([this](int k) { return !lifted(k); }));
+    TextBox->setEnabled(true);
+    const int blank = int(TextBox->text().indexOf(u'?'));
+    if (blank >= 0)
+        TextBox->setCursorPosition(blank);
+    appState().AcceptingInput = true;
+    TextBox->setFocus();
+    Command3->show();
+}
+
+void Jigsaw::EndPicture()
+{
+    JigsawOutline->show();
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        Cover[k]->hide();
+        Piece[k]->hide();
+    }
+    Picture3->hide();
+    GermanChars->hide();
+    media::playWord(WordIndex);
+    TimerEndGame->arm();
+}
+
+QString Jigsaw::attemptMessage(int a)
+{
+    static const char* const nth[LastAttempt] = {"ersten", "zweiten", "dritten", "vierten", "fünften",
+                                                 "sechsten", "siebten", "achten", "neunten", "zehnten"};
+    return QStringLiteral("Du hast es beim %1 Versuch geschafft.").arg(QString::fromUtf8(nth[a - 1]));
+}
+
+QString Jigsaw::attemptTip(int a)
+{
+    if (a == 1)
+        return QStringLiteral(" You got it first time! ");
+    static const char* const count[LastAttempt] = {"one", "two", "three", "four", "five",
+                                                   "six", "seven", "eight", "nine", "ten"};
+    return QStringLiteral(" You got it in %1! ").arg(QLatin1String(count[a - 1]));
+}
+
+void Jigsaw::endGameTick()
+{
+    TimerEndGame->disarm();
+    const AppState& s = appState();
+    WinGame& dialog = ui::screen<WinGame>();
+    ui::setForeColor(dialog.Label2, Qt::black);
+    const bool last = PictureCount == PicturesPerGame;
+    auto showTotal = [&] {
+        dialog.Label2->setText(QStringLiteral("Du hast %1 Punkte erreicht.").arg(Score));
+        dialog.Label2->setToolTip(QStringLiteral(" You scored %1 points. ").arg(Score));
+    };
+    if (Solved) {
+        Score = int16_t(Score + LastAttempt + 1 - Attempt);
+        MyScore->setText(QString::number(Score));
+        if (Score > 80 || (!last && Attempt < 4)) {
+            dialog.Label1->setText(QStringLiteral("Fantastisch !"));
+            dialog.Label1->setToolTip(QStringLiteral(" Fantastic! "));
+        } else {
+            dialog.Label1->setText(QStringLiteral("Gut !"));
+            dialog.Label1->setToolTip(QStringLiteral(" Good! "));
+        }
+        if (last) {
+            showTotal();
+            if (s.SoundEffectsOn)
+                PlayWav(QStringLiteral("success.wav"));
+        } else {
+            dialog.Label2->setText(attemptMessage(Attempt));
+            dialog.Label2->setToolTip(attemptTip(Attempt));
+            if (s.SoundEffectsOn)
+                PlayWav(QStringLiteral("dingdong.wav"));
+        }
+    } else {
+        if (s.SoundEffectsOn)
+            PlayWav(QStringLiteral("uhu.wav"));
+        dialog.Label1->setText(QStringLiteral("Schade !"));
+        dialog.Label1->setToolTip(QStringLiteral(" Too bad ! "));
+        if (last) {
+            showTotal();
+        } else {
+            dialog.Label2->setText(QStringLiteral("Versuche das nächste !"));
+            dialog.Label2->setToolTip(QStringLiteral(" Try the next one. "));
+        }
+    }
+    Command2->hide();
+    dialog.placeCentredOver(*this, 7200, 6480);
+    setPoints(dialog.Label2, 12);
+    ui::showModal(&dialog);
+    setPoints(dialog.Label2, 14);
+    Command2->show();
+    if (last) {
+        reset();
+        return;
+    }
+    Background->setFocus();
+    NewPicture();
+}
+
+void Jigsaw::stop() { reset(); }
 
 void Jigsaw::optionen()
 {
     ui::openModal(&Options::Timer1);
+    SetKeyCaptions();
 }
 
 void Jigsaw::notizen()
@@ -96,4 +445,132 @@ void Jigsaw::menu()
 {
     Command3->hide();
     returnToMenuForgettingWords();
+}
+
+void Jigsaw::lift(int k)
+{
+    Cover[k]->hide();
+    Piece[k]->show();
+}
+
+bool Jigsaw::lifted(int k) const { return Cover[k]->isHidden(); }
+
+int Jigsaw::liftedCount() const
+{
+    int n = 0;
+    for (int k = 0; k < jigsaw::PieceCount; ++k)
+        n += lifted(k) ? 1 : 0;
+    return n;
+}
+
+template <class Allowed>
+int Jigsaw::drawPiece(Allowed allowed)
+{
+    // Drawn again as often as needed. A source that keeps giving refused pieces (it cannot, but a
+    // game must never hang) gets the first allowed one after a generous number of draws.
+    for (int tries = 0; tries < 10000; ++tries) {
+        const int k = ui::randomBelow(jigsaw::PieceCount);
+        if (allowed(k))
+            return k;
+    }
+    for (int k = 0; k < jigsaw::PieceCount; ++k)
+        if (allowed(k))
+            return k;
+    return 0;
+}
+
+void Jigsaw::showField()
+{
+    TextBox->setText(field_.text);
+    TextBox->setCursorPosition(field_.cursor);
+}
+
+void Jigsaw::applyRule(bool refused)
+{
+    showField();
+    if (refused)
+        ui::beep();
+}
+
+void Jigsaw::letterClicked(int c)
+{
+    if (TextBox->isEnabled()) {
+        field_.text = TextBox->text();
+        field_.cursor = TextBox->cursorPosition();
+        applyRule(field_.onScreenLetter(c));
+    }
+    TextBox->setFocus();
+}
+
+void Jigsaw::charClicked(int k)
+{
+    if (appState().AcceptingInput) {
+        field_.text = TextBox->text();
+        field_.cursor = TextBox->cursorPosition();
+        applyRule(field_.germanLetter(Char[k]->property("tag").toInt()));
+    }
+    TextBox->setFocus();
+}
+
+bool Jigsaw::answerKey(QKeyEvent* e)
+{
+    using K = jigsaw::AnswerField::Key;
+    field_.text = TextBox->text();
+    field_.cursor = TextBox->hasSelectedText() ? TextBox->selectionStart() : TextBox->cursorPosition();
+    bool refused = false;
+    switch (e->key()) {
+    case Qt::Key_Home: refused = field_.key(K::Home); break;
+    case Qt::Key_End: refused = field_.key(K::End); break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: refused = field_.key(K::Left); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: refused = field_.key(K::Right); break;
+    case Qt::Key_Delete: refused = field_.key(K::Delete); break;
+    case Qt::Key_Backspace: refused = field_.typed(u'\b'); break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false; // the focus moves on as usual
+    default:
+        for (QChar c : e->text())
+            if (c.unicode() >= 32 && c.unicode() != 127)
+                refused = field_.typed(c) || refused;
+        break;
+    }
+    applyRule(refused);
+    return true;
+}
+
+bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!appState().AcceptingInput)
+                return false; // to the focused button
+            submit();
+            return true;
+        }
+        if (watched == TextBox)
+            return !TextBox->isEnabled() || answerKey(key);
+    }
+    if (watched == TextBox) {
+        if (event->type() == QEvent::InputMethod) {
+            // Letters composed by the system's input method (dead keys) follow the same rules.
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            if (!im->commitString().isEmpty()) {
+                field_.text = TextBox->text();
+                field_.cursor = TextBox->cursorPosition();
+                bool refused = false;
+                for (QChar c : im->commitString())
+                    refused = field_.typed(c) || refused;
+                applyRule(refused);
+            }
+            return true;
+        }
+        // The middle button would paste the selection on X11.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                return true;
+        }
+    }
+    return GameScreen::eventFilter(watched, event);
 }

@@ -1,8 +1,13 @@
 #pragma once
-// "Puzzlespiel": name the picture while jigsaw pieces are lifted one by one.
+// "Puzzlespiel": name the picture while jigsaw pieces are lifted one by one. Ten pictures a game,
+// each from a random topic; the fewer attempts, the more points.
 #include <QLineEdit>
+#include <array>
+#include <cstdint>
 
 #include "games/GameScreen.h"
+#include "games/alltopic/JigsawAnswer.h"
+#include "games/alltopic/JigsawPieces.h"
 #include "ui/Controls.h"
 
 class Jigsaw : public GameScreen {
@@ -16,18 +21,74 @@ public:
     ui::Button* Command5 = nullptr; // Optionen
     ui::Button* Command7 = nullptr; // Notizen
     ui::Button* Command8 = nullptr; // Menü
-    QLabel* PictureBox = nullptr;   // the picture area
+    QLabel* PictureBox = nullptr;   // the picture area: the word's picture, the pieces, the curtain
     QLabel* Picture2 = nullptr;     // the curtain inside it
-    QLineEdit* TextBox = nullptr;   // the answer field
-    QLabel* Label1 = nullptr;       // "Score:"
+    std::array<QLabel*, jigsaw::PieceCount> Cover{}; // the green pieces over the picture
+    std::array<QLabel*, jigsaw::PieceCount> Piece{}; // the outline of a lifted piece
+    // The outline of all twelve pieces at the end of a picture (the control "Jigsaw", which
+    // cannot share the name of its screen's class).
+    QLabel* JigsawOutline = nullptr;
+    QLabel* Picture1 = nullptr; // white panel of the topic
+    QLabel* Label3 = nullptr;   // "Thema: " and the short title
+    QLineEdit* TextBox = nullptr; // the answer field
+    QWidget* GermanChars = nullptr;
+    std::array<ui::Button*, 4> Char{}; // ä ö ü ß; each tag holds the small letter's code
+    QWidget* Picture3 = nullptr;       // the on-screen keyboard
+    std::array<ui::Button*, 91> Letter{}; // Letter[65] .. Letter[90], by the capital's code
+    QLabel* Label1 = nullptr;             // "Score:"
     QLabel* MyScore = nullptr;
 
-    ui::Timer* Timer1 = nullptr; // the start kick: resets the screen
+    ui::Timer* Timer1 = nullptr;           // the start kick: resets the screen
+    ui::Timer* TimerShowPicture = nullptr; // the curtain moving down
+    ui::Timer* Timer2 = nullptr;           // one more piece after a wrong attempt
+    ui::Timer* TimerEndGame = nullptr;     // the result of a picture
+
+    QString Answer;
+    int16_t WordIndex = 0;
+    int16_t Attempt = 0;
+    bool Solved = false;
+    int16_t Score = 0;
+    int16_t PictureCount = 0;
+    int16_t LastTopicIndex = 0;
 
     ui::Timer* startKick() override { return Timer1; }
 
     void reset(); // Timer1 tick
+    void SetKeyCaptions();
+    void beginnen();
+    void NewPicture();
+    void showPictureTick();
+    void submit(); // Enter or OK while an attempt may be typed
+    void CheckAnswer();
+    void liftTick(); // Timer2 tick
+    void EndPicture();
+    void endGameTick();
+    void stop();
     void optionen();
     void notizen();
     void menu();
+    void letterClicked(int c);
+    void charClicked(int k);
+
+    // Whether piece k has been lifted: its cover hidden and its outline shown.
+    bool lifted(int k) const;
+    int liftedCount() const;
+
+    // The message of a picture named at attempt a (1..10), and its tool tip.
+    static QString attemptMessage(int a);
+    static QString attemptTip(int a);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    jigsaw::AnswerField field_;
+    void lift(int k);
+    // A random piece 0..11 that `allowed` accepts, drawn again as often as needed.
+    template <class Allowed>
+    int drawPiece(Allowed allowed);
+    void showField();
+    void placeTitle();
+    bool answerKey(QKeyEvent* e);
+    void applyRule(bool refused);
 };

@@ -1,0 +1,289 @@
+#include "games/alltopic/JigsawPieces.h"
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <vector>
+
+namespace jigsaw {
+
+namespace {
+
+// The images' places in the picture area, in twips; the artwork of each piece keeps inside its
+// rectangle.
+constexpr std::array<std::array<int, 4>, PieceCount> RectsTwips = {{
+    {0, 0, 1020, 885},
+    {720, 0, 1410, 885},
+    {1848, 0, 960, 1140},
+    {2490, 0, 1260, 900},
+    {0, 675, 1020, 1305},
+    {645, 645, 1200, 1155},
+    {1545, 900, 1260, 1125},
+    {2595, 675, 1155, 1125},
+    {0, 1800, 1170, 900},
+    {930, 1590, 930, 1110},
+    {1620, 1680, 1290, 1020},
+    {2505, 1515, 1245, 1185},
+}};
+
+constexpr QRgb CoverGreen = 0xFF00C000; // &H0000C000&
+constexpr QRgb Black = 0xFF000000;
+
+// A cut between two neighbours: a straight line from `from` to `to` with a knob in the middle.
+// The knob bulges `depth` pixels across it: for a cut running down, a positive depth is a tab
+// of the right-hand piece into the left-hand one; for a cut running right, a positive depth is
+// a tab of the upper piece into the lower one. 0: no knob.
+struct Cut {
+    QPointF from;
+    QPointF to;
+    double depth;
+    double at; // where along the cut the knob sits, 0..1
+};
+
+// The lines between the pieces. Columns are cut at x = 64, 123 and 174; rows at y = 59/60 and
+// 120 (the first row is one pixel shorter in its two left columns, so the cut steps there).
+// Every knob keeps to the rectangles of the two pieces it joins.
+enum CutId {
+    V01, V45, V89,         // first column | second
+    V12, V52, V56, V910,   // second | third
+    V23, V67, V1011,       // third | fourth
+    H04, H15, H26, H37,    // first row / second
+    H48, H59, H610, H711,  // second row / third
+    CutCount
+};
+
+const std::array<Cut, CutCount>& cuts()
+{
+    static const std::array<Cut, CutCount> table = {{
+        {{64, 0}, {64, 59}, 14, 0.50},     // V01: 1 into 0
+        {{64, 59}, {64, 120}, 14, 0.45},   // V45: 5 into 4
+        {{64, 120}, {64, 180}, -13, 0.52}, // V89: 8 into 9
+        {{123, 0}, {123, 59}, -14, 0.48},  // V12: 1 into 2
+        {{123, 59}, {123, 60}, 0, 0.5},    // V52: the step
+        {{123, 60}, {123, 120}, 14, 0.52}, // V56: 6 into 5
+        {{123, 120}, {123, 180}, 14, 0.48},  // V910: 10 into 9
+        {{174, 0}, {174, 60}, -12, 0.52},    // V23: 2 into 3
+        {{174, 60}, {174, 120}, -12, 0.48},  // V67: 6 into 7
+        {{174, 120}, {174, 180}, -14, 0.50}, // V1011: 10 into 11
+        {{0, 59}, {64, 59}, -13, 0.52},      // H04: 4 into 0
+        {{64, 59}, {123, 59}, -14, 0.47},    // H15: 5 into 1
+        {{123, 60}, {174, 60}, 14, 0.50},    // H26: 2 into 6
+        {{174, 60}, {250, 60}, -14, 0.47},   // H37: 7 into 3
+        {{0, 120}, {64, 120}, 11, 0.48},     // H48: 4 into 8
+        {{64, 120}, {123, 120}, -13, 0.53},  // H59: 9 into 5
+        {{123, 120}, {174, 120}, 14, 0.47},  // H610: 6 into 10
+        {{174, 120}, {250, 120}, -14, 0.52}, // H711: 11 into 7
+    }};
+    return table;
+}
+
+// One piece's outline, clockwise: cuts walked forwards or backwards, and straight runs along the
+// picture's border to a corner.
+struct Step {
+    int cut;        // a CutId, or -1 for a straight line to `point`
+    bool backwards; // the cut walked from its `to` to its `from`
+    QPointF point;
+};
+Step fwd(CutId c) { return {c, false, {}}; }
+Step back(CutId c) { return {c, true, {}}; }
+Step line(double x, double y) { return {-1, false, {x, y}}; }
+
+const std::array<std::vector<Step>, PieceCount>& outlines()
+{
+    static const std::array<std::vector<Step>, PieceCount> table = {{
+        {line(64, 0), fwd(V01), back(H04), line(0, 0)},
+        {line(123, 0), fwd(V12), back(H15), back(V01)},
+        {line(174, 0), fwd(V23), back(H26), back(V52), back(V12)},
+        {line(250, 0), line(250, 60), back(H37), back(V23)},
+        {fwd(H04), fwd(V45), back(H48), line(0, 59)},
+        {fwd(H15), fwd(V52), fwd(V56), back(H59), back(V45)},
+        {fwd(H26), fwd(V67), back(H610), back(V56)},
+        {fwd(H37), line(250, 120), back(H711), back(V67)},
+        {fwd(H48), fwd(V89), line(0, 180), line(0, 120)},
+        {fwd(H59), fwd(V910), line(64, 180), back(V89)},
+        {fwd(H610), fwd(V1011), line(123, 180), back(V910)},
+        {fwd(H711), line(250, 180), line(174, 180), back(V1011)},
+    }};
+    return table;
+}
+
+// Where each outline starts.
+constexpr std::array<std::array<double, 2>, PieceCount> Starts = {{
+    {0, 0}, {64, 0}, {123, 0}, {174, 0},
+    {0, 59}, {64, 59}, {123, 60}, {174, 60},
+    {0, 120}, {64, 120}, {123, 120}, {174, 120},
+}};
+
+// A cubic Bézier segment.
+struct Cubic {
+    QPointF c1, c2, end;
+};
+
+// The knob in its own measure: `a` along the cut from the knob's centre and `v` across it, both
+// in units of the knob's depth. Half of it, from the base to the crown; the other half mirrors
+// it. The neck is narrower than the head, so the pieces hold together as real ones do.
+constexpr double Wide = 1.5; // how wide the knob is for its depth
+const std::array<Cubic, 2> HalfKnob = {{
+    {{-0.30, 0.00}, {-0.22, 0.18}, {-0.30, 0.38}},
+    {{-0.46, 0.62}, {-0.50, 1.00}, {0.00, 1.00}},
+}};
+constexpr QPointF KnobBase(-0.55, 0.0);
+
+// The cut as segments from its `from` point (lines are cubics with their control points on the
+// line).
+std::vector<Cubic> segments(const Cut& c)
+{
+    const QPointF d = c.to - c.from;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF along = d / length;
+    // The side a positive depth bulges to: screen left of a cut running down, below a cut running
+    // right.
+    const QPointF side(-along.y(), along.x());
+    auto straight = [](QPointF a, QPointF b) { return Cubic{a + (b - a) / 3, a + 2 * (b - a) / 3, b}; };
+    if (c.depth == 0)
+        return {straight(c.from, c.to)};
+
+    const double size = std::abs(c.depth);
+    const QPointF centre = c.from + along * (length * c.at);
+    auto local = [&](QPointF p) { return centre + along * (p.x() * size * Wide) + side * (p.y() * c.depth); };
+    auto mirrored = [](QPointF p) { return QPointF(-p.x(), p.y()); };
+
+    std::vector<Cubic> out;
+    const QPointF baseIn = local(KnobBase);
+    out.push_back(straight(c.from, baseIn));
+    for (const Cubic& h : HalfKnob)
+        out.push_back({local(h.c1), local(h.c2), local(h.end)});
+    // The other half: the first half walked back, mirrored.
+    const QPointF knobStart[2] = {KnobBase, HalfKnob[0].end};
+    for (int i = 1; i >= 0; --i) {
+        const Cubic& h = HalfKnob[size_t(i)];
+        out.push_back({local(mirrored(h.c2)), local(mirrored(h.c1)), local(mirrored(knobStart[i]))});
+    }
+    out.push_back(straight(local(mirrored(KnobBase)), c.to));
+    return out;
+}
+
+void appendCut(QPainterPath& path, const Cut& c, bool backwards)
+{
+    const std::vector<Cubic> segs = segments(c);
+    if (!backwards) {
+        for (const Cubic& s : segs)
+            path.cubicTo(s.c1, s.c2, s.end);
+        return;
+    }
+    for (size_t i = segs.size(); i-- > 0;) {
+        const QPointF start = i == 0 ? c.from : segs[i - 1].end;
+        path.cubicTo(segs[i].c2, segs[i].c1, start);
+    }
+}
+
+// Which pixels of the picture each piece covers: the pixels its cover fills. Worked out once.
+const std::vector<int>& owners()
+{
+    // The piece of each pixel of the picture, row by row.
+    static const std::vector<int> owner = [] {
+        std::vector<int> out(size_t(PictureWidth * PictureHeight), -1);
+        for (int k = 0; k < PieceCount; ++k) {
+            QImage image(PictureWidth, PictureHeight, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillPath(piecePath(k), QColor::fromRgba(Black));
+            p.end();
+            for (int y = 0; y < PictureHeight; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < PictureWidth; ++x)
+                    if (qAlpha(line[x]))
+                        out[size_t(y * PictureWidth + x)] = k;
+            }
+        }
+        return out;
+    }();
+    return owner;
+}
+
+int ownerAt(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= PictureWidth || y >= PictureHeight)
+        return -1;
+    return owners()[size_t(y * PictureWidth + x)];
+}
+
+// An image of piece k's rectangle with `colour` on the pixels that `draw` picks.
+template <class Pick>
+QPixmap pieceImage(int k, QRgb colour, Pick draw)
+{
+    const QRect r = pieceRect(k);
+    QImage image(r.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < r.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < r.width(); ++x)
+            if (draw(r.left() + x, r.top() + y))
+                line[x] = colour;
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QRect pieceRectTwips(int k)
+{
+    const auto& r = RectsTwips[size_t(k)];
+    return QRect(r[0], r[1], r[2], r[3]);
+}
+
+QRect pieceRect(int k)
+{
+    // As the widgets are placed: each measure rounded to whole pixels.
+    const auto& r = RectsTwips[size_t(k)];
+    auto px = [](int t) { return int(std::nearbyint(t / 15.0)); };
+    return QRect(px(r[0]), px(r[1]), px(r[2]), px(r[3]));
+}
+
+QPainterPath piecePath(int k)
+{
+    QPainterPath path(QPointF(Starts[size_t(k)][0], Starts[size_t(k)][1]));
+    for (const Step& s : outlines()[size_t(k)]) {
+        if (s.cut < 0)
+            path.lineTo(s.point);
+        else
+            appendCut(path, cuts()[size_t(s.cut)], s.backwards);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPixmap coverImage(int k)
+{
+    return pieceImage(k, CoverGreen, [k](int x, int y) { return ownerAt(x, y) == k; });
+}
+
+QPixmap outlineImage(int k)
+{
+    // The outline is the piece's own edge pixels, so it never strays onto a neighbour that is
+    // still covered.
+    return pieceImage(k, Black, [k](int x, int y) {
+        return ownerAt(x, y) == k && (ownerAt(x - 1, y) != k || ownerAt(x + 1, y) != k || ownerAt(x, y - 1) != k ||
+                                      ownerAt(x, y + 1) != k);
+    });
+}
+
+QPixmap jigsawImage()
+{
+    // One line between two pieces, not one on each side: a pixel is drawn where the piece to its
+    // right or below is another one, and along the picture's border.
+    QImage image(PictureWidth, PictureHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < PictureHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < PictureWidth; ++x) {
+            const bool border = x == 0 || y == 0 || x == PictureWidth - 1 || y == PictureHeight - 1;
+            if (border || ownerAt(x + 1, y) != ownerAt(x, y) || ownerAt(x, y + 1) != ownerAt(x, y))
+                line[x] = Black;
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace jigsaw
