@@ -53,6 +53,15 @@ struct Game {
         snap.Command1->click();
     }
     void key(char c) { QTest::keyClick(snap.PictureBox[0], c); }
+    // Beginnen, then 49 changes with no snap: the pot is full and the next change ends the game.
+    void fillPot()
+    {
+        for (int i = 0; i < 120; ++i)
+            rig.random.push(word(i % 9));
+        snap.Command1->click();
+        rig.advance(49 * 1500);
+        QCOMPARE(appState().Pot, int16_t(50));
+    }
 };
 
 void TestSnap::firstChangesAndScores()
@@ -235,11 +244,7 @@ void TestSnap::pauseWithFullPotEndsTheGame()
 {
     Game g(true);
     auto& [rig, results, snap] = g;
-    for (int i = 0; i < 120; ++i)
-        rig.random.push(word(i % 9));
-    snap.Command1->click();
-    rig.advance(49 * 1500);
-    QCOMPARE(appState().Pot, int16_t(50));
+    g.fillPot();
     snap.Command10->click(); // Pause
     snap.Command10->click(); // Weiter: the full pot ends the game
     QCOMPARE(results.shown, QStringList{"Niemand gewinnt !||"});
@@ -260,11 +265,7 @@ void TestSnap::fiftyChangesNobodyWins()
 {
     Game g(true);
     auto& [rig, results, snap] = g;
-    for (int i = 0; i < 120; ++i)
-        rig.random.push(word(i % 9));
-    snap.Command1->click();
-    rig.advance(49 * 1500);
-    QCOMPARE(appState().Pot, int16_t(50));
+    g.fillPot();
     QCOMPARE(appState().PointsA + appState().PointsB, 0);
     QVERIFY(results.shown.isEmpty());
     rig.advance(1500);
