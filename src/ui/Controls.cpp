@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "ui/Twips.h"
@@ -58,6 +59,29 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         emit doubleClicked();
     e->accept();
+}
+
+Shape::Shape(QWidget* parent, QColor borderColor, int borderPixels)
+    : QWidget(parent), color_(borderColor), width_(borderPixels)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorderColor(QColor c)
+{
+    color_ = c;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    // The border lies inside the shape's rectangle.
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r.left(), r.top(), r.width(), width_, color_);
+    painter.fillRect(r.left(), r.bottom() - width_ + 1, r.width(), width_, color_);
+    painter.fillRect(r.left(), r.top(), width_, r.height(), color_);
+    painter.fillRect(r.right() - width_ + 1, r.top(), width_, r.height(), color_);
 }
 
 void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips)

@@ -36,6 +36,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
+// A rectangle shape: an empty frame drawn with a border of the given width in pixels, that lets
+// clicks through to what lies below it.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, QColor borderColor, int borderPixels);
+    void setBorderColor(QColor c);
+    QColor borderColor() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor color_;
+    int width_;
+};
+
 // Window helpers.
 // Sizes a top-level window's client area to width x height twips and centres it on the screen.
 void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips);

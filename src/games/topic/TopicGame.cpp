@@ -174,7 +174,8 @@ void TopicGame::beginnen()
     Command2->show();
     for (QWidget* b : gameButtons())
         b->show();
-    playFocus()->setFocus();
+    if (QWidget* focus = playFocus())
+        focus->setFocus();
     gameStart();
 }
 

@@ -76,7 +76,7 @@ protected:
     virtual void gameReset() = 0;
     virtual void gameStart() = 0;
     virtual QList<QWidget*> gameButtons() const { return {}; }
-    virtual QWidget* playFocus() { return Background; }
+    virtual QWidget* playFocus() { return Background; } // nullptr: Beginnen leaves the focus alone
     virtual void showBrowserArea() = 0;     // replaces the play area by the browser
     virtual bool focusBeginnenAfterDialogs() const { return false; }
     virtual void afterOptions() {}
