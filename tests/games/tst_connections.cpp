@@ -564,12 +564,15 @@ void TestConnections::userSetStretchedAndSpokenFromItsFolder()
 
 void TestConnections::missingPicturesArePlainSquares()
 {
-    // A program folder whose board pictures are gone, and one of the zoo's pictures goes after
-    // the set was loaded.
+    // A program folder without the texture and "red.jpg", with a "blue.jpg" larger than a
+    // square, and one of the zoo's pictures gone after the set was loaded.
     QTemporaryDir program;
     const QString root = program.path() + '/';
     QDir().mkpath(root + "Pictures/zoo1");
     QDir().mkpath(root + "Sounds");
+    QImage large(300, 200, QImage::Format_RGB32);
+    large.fill(Blue);
+    large.save(root + "Pictures/blue.jpg", "JPG");
     QFile::copy(fixtureDir() + "words_d.txt", root + "words_d.txt");
     for (int i = 0; i < 9; ++i)
         QFile::copy(fixtureDir() + QStringLiteral("Pictures/zoo1/zoo1%1.jpg").arg(i),
@@ -604,7 +607,10 @@ void TestConnections::missingPicturesArePlainSquares()
     };
     take(3);
     take(4);
-    QCOMPARE(centreColour(c.PictureBox[3]), Blue);
+    QCOMPARE(ui::picturePath(c.PictureBox[3]), root + "Pictures/blue.jpg");
+    QVERIFY(c.PictureBox[3]->hasScaledContents()); // shrunk to the square
+    const QColor blue = centreColour(c.PictureBox[3]); // a JPEG's blue, near enough
+    QVERIFY(blue.blue() > 240 && blue.red() < 16 && blue.green() < 16);
     QCOMPARE(centreColour(c.PictureBox[4]), Red);
     for (int square : {0, 5, 6})
         take(square);
