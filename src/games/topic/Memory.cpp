@@ -1,27 +1,502 @@
 #include "games/topic/Memory.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyleHints>
+#include <QPainter>
+#include <algorithm>
+
+#include "app/AppState.h"
+#include "app/Sound.h"
+#include "players/ResultDialogs.h"
+#include "ui/Modal.h"
+#include "ui/Pictures.h"
+#include "ui/Random.h"
+#include "ui/Screens.h"
+#include "ui/System.h"
 #include "ui/Twips.h"
+#include "wordsets/WordSet.h"
+
+namespace {
+const char* const CoverFile = "santa fe stucco.bmp";
+// Stands in for the cover texture when its file is missing: a sandy stucco tone.
+const QColor CoverFill(0xD8, 0xB8, 0x90);
+constexpr uint32_t BlueA = 0x00FF0000;
+constexpr uint32_t RedB = 0x000000FF;
+const QString ComputerName = QStringLiteral("Der Computer");
+const QString ComputerTurn = QStringLiteral("Spieler: Der Computer");
+
+// Places of the boxes in Picture1 (twips): four rows, the middle two without their middle place.
+struct Place {
+    int left, top;
+};
+constexpr Place BoxPlaces[18] = {
+    {0, 0},        {2760, 0},     {5520, 0},     {8280, 0},     {11040, 0},
+    {0, 2070},     {2760, 2070},  {8280, 2070},  {11040, 2070},
+    {0, 4140},     {2760, 4140},  {8280, 4140},  {11040, 4140},
+    {0, 6180},     {2760, 6180},  {5520, 6180},  {8280, 6180},  {11040, 6180},
+};
+
+void effect(const char* name)
+{
+    if (appState().SoundEffectsOn)
+        PlayWav(QString::fromLatin1(name));
+}
+
+// Draws box numbers 0..17 until one fits, seeding first when asked. The draws only stop at a
+// number that fits; the bound merely keeps a source that never gives one (a broken generator)
+// from hanging the game, and a uniform source never reaches it. -1 when no number fits.
+template <class Fits>
+int drawBox(Fits fits, bool seedEachDraw)
+{
+    bool any = false;
+    for (int v = 0; v < 18; ++v)
+        any = any || fits(v);
+    if (!any)
+        return -1;
+    for (int tries = 0; tries < 100000; ++tries) {
+        if (seedEachDraw)
+            ui::seedRandomFromClock();
+        const int v = ui::randomBelow(18);
+        if (v >= 0 && v < 18 && fits(v))
+            return v;
+    }
+    for (int v = 0; v < 18; ++v)
+        if (fits(v))
+            return v;
+    return -1;
+}
+
+QString wordShown(int n)
+{
+    const AppState& s = appState();
+    return s.CapitalKeyboard ? s.WordsUpper[n] : s.Words[n];
+}
+} // namespace
+
+// --- PairBox ---
+
+PairBox::PairBox(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool PairBox::showPicture(const QString& path)
+{
+    const QPixmap picture = ui::readPicture(path);
+    if (picture.isNull())
+        return false;
+    showPicture(picture, path, fill_);
+    return true;
+}
+
+void PairBox::showPicture(const QPixmap& picture, const QString& path, const QColor& fill)
+{
+    picture_ = picture;
+    path_ = picture.isNull() ? QString() : path;
+    fill_ = fill;
+    update();
+}
+
+void PairBox::setWord(const QString& word)
+{
+    setText(word);
+    update();
+}
+
+void PairBox::setTurnable(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
+
+void PairBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    if (picture_.isNull())
+        p.fillRect(inner, fill_.isValid() ? fill_ : CoverFill);
+    else
+        p.drawPixmap(inner, picture_);
+    if (!text().isEmpty()) {
+        // The word in the largest letters that fit, on a light panel so that it reads on the
+        // cover's texture.
+        const QRect area = inner.adjusted(8, 8, -8, -8);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        QFont font = ui::screenFont(QStringLiteral("Comic Sans MS"), 24, true);
+        QRect needed;
+        for (double points = 24; points >= 8; points -= 1) {
+            font = ui::screenFont(QStringLiteral("Comic Sans MS"), points, true);
+            needed = QFontMetrics(font).boundingRect(area, flags, text());
+            if (needed.width() <= area.width() && needed.height() <= area.height())
+                break;
+        }
+        p.setFont(font);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(needed.adjusted(-6, -3, 6, 3).intersected(inner), 6, 6);
+        p.setPen(Qt::black);
+        p.drawText(area, flags, text());
+    }
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // A frame a child can see from across the room.
+        p.setPen(QPen(QColor(255, 140, 0), 5));
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+void PairBox::keyPressEvent(QKeyEvent* e)
+{
+    // Enter turns the box over as Space does, like every button of the program.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        e->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
+void PairBox::mousePressEvent(QMouseEvent* e)
+{
+    // A double click is one click: its first press turned the box over, and its second press
+    // must not count as a click on an open box (which beeps).
+    if (e->button() == Qt::LeftButton) {
+        const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        if (pressed_ && e->timestamp() - lastPress_ < interval) {
+            e->accept();
+            return;
+        }
+        pressed_ = true;
+        lastPress_ = e->timestamp();
+    }
+    QAbstractButton::mousePressEvent(e);
+}
+
+void PairBox::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
+// --- Memory ---
 
 Memory::Memory() : TopicGame(2, QString::fromUtf8("Gedächtnisspiel"), 0x00C0FFC0)
 {
+    // The grid reaches down to 8445: the bar's two rows stand below it.
+    placeButtonBar(8640);
+
     Timer1 = new ui::Timer(this, 20);
     setStartKick(Timer1);
 
+    Picture1 = new QWidget(Background);
+    ui::place(Picture1, 90, 0, 13815, 8445);
+    cover_ = ui::readPicture(media::special(QString::fromLatin1(CoverFile)));
+    for (int i = 0; i < 18; ++i) {
+        PictureBox[i] = new PairBox(Picture1);
+        ui::place(PictureBox[i], BoxPlaces[i].left, BoxPlaces[i].top, 2775, 2085);
+        cover(i);
+        connect(PictureBox[i], &QAbstractButton::clicked, this, [this, i] { boxClick(i); });
+    }
+    PlayerName = new QLabel(Background);
+    PlayerName->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true));
+    ui::moveTo(PlayerName, 120, 8400);
+    PlayerName->clear();
+
     createBrowser(PictureBox1, Image1, WordBox1, 5077, 1680, 4260, 4800);
     setBrowser(PictureBox1, Image1, WordBox1);
+
+    Timer2 = new ui::Timer(this, 1700);
+    connect(Timer2, &ui::Timer::tick, this, &Memory::judge);
+    Timer4 = new ui::Timer(this, 500);
+    connect(Timer4, &ui::Timer::tick, this, &Memory::ComputerMove);
+    Timer5 = new ui::Timer(this, 1800);
+    connect(Timer5, &ui::Timer::tick, this, [this] {
+        Timer5->disarm();
+        ComputerClicking = true;
+        boxClick(ComputerSecond);
+        ComputerClicking = false;
+    });
+    Timer6 = new ui::Timer(this, 20);
+    connect(Timer6, &ui::Timer::tick, this, &Memory::award);
+
+    Picture1->show();
+}
+
+bool Memory::focusNextPrevChild(bool next)
+{
+    // From the play area Tab goes to the covered boxes first, so that Tab and Space turn a box
+    // over rather than pressing Stop.
+    if (focusWidget() == Background && !Picture1->isHidden()) {
+        for (int k = 0; k < 18; ++k) {
+            PairBox* box = PictureBox[next ? k : 17 - k];
+            if (box->focusPolicy() != Qt::NoFocus) {
+                box->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+    }
+    return TopicGame::focusNextPrevChild(next);
+}
+
+bool Memory::isPair(const Boxes& order, int i, int j)
+{
+    return order[i] == order[j] + 9 || order[j] == order[i] + 9;
+}
+
+void Memory::cover(int i)
+{
+    PictureBox[i]->showPicture(cover_, media::special(QString::fromLatin1(CoverFile)), CoverFill);
+    PictureBox[i]->setWord(QString());
+}
+
+void Memory::turnOver(int i)
+{
+    AppState& s = appState();
+    const int n = wordOf(s.Order[i]);
+    PairBox* box = PictureBox[i];
+    bool shown = false;
+    if (!s.UserFileInUse) {
+        s.MediaPath = media::builtInSecondPicturePath(n);
+        shown = box->showPicture(s.MediaPath);
+    }
+    if (!shown)
+        shown = box->showPicture(media::wordPicturePath(n));
+    if (!shown) {
+        // A picture gone since the set was loaded: the word stands on the cover, and the game
+        // goes on.
+        cover(i);
+        box->setWord(wordShown(n));
+    }
+    media::playWord(n);
+}
+
+void Memory::showTurn()
+{
+    const AppState& s = appState();
+    ui::setForeColor(PlayerName, ui::paletteColor(s.CurrentPlayer * 3 + 6));
+    PlayerName->setText(QStringLiteral("Spieler: ") + (s.CurrentPlayer == 1 ? s.PlayerNameA : s.PlayerNameB));
+    PlayerName->adjustSize();
+}
+
+void Memory::nextTurnStarts()
+{
+    // The computer plays whoever is called by its name.
+    if (PlayerName->text() == ComputerTurn)
+        Timer4->arm();
+    else
+        appState().AcceptingInput = true;
+}
+
+void Memory::StartGame()
+{
+    AppState& s = appState();
+    for (int i = 0; i < 18; ++i) {
+        s.Order[i] = int16_t(drawBox(
+            [&](int v) { return std::find(s.Order.begin(), s.Order.begin() + i, int16_t(v)) == s.Order.begin() + i; },
+            true));
+    }
+    s.CurrentPlayer = int16_t(s.LastWinner + 1);
+    if (s.CurrentPlayer > 2)
+        s.CurrentPlayer = 1;
+    showTurn();
+    s.PointsA = 0;
+    s.PointsB = 0;
+    FirstBox = -1;
+    SecondBox = -1;
+    ComputerClicking = false;
+    for (PairBox* box : PictureBox)
+        box->setTurnable(true);
+    nextTurnStarts();
+}
+
+void Memory::boxClick(int i)
+{
+    AppState& s = appState();
+    if (i < 0 || i > 17)
+        return;
+    if (BoxState[i] > 0 || (!s.AcceptingInput && !ComputerClicking)) {
+        ui::beep();
+        return;
+    }
+    turnOver(i);
+    BoxState[i] = 1;
+    TimesSeen[i] = int16_t(TimesSeen[i] + 1);
+    PictureBox[i]->setTurnable(false);
+    if (FirstBox == -1) {
+        FirstBox = int16_t(i);
+    } else {
+        SecondBox = int16_t(i);
+        s.AcceptingInput = false;
+        Timer2->arm();
+    }
+}
+
+void Memory::judge()
+{
+    Timer2->disarm();
+    if (FirstBox < 0 || SecondBox < 0)
+        return;
+    AppState& s = appState();
+    if (isPair(s.Order, FirstBox, SecondBox)) {
+        Timer6->arm();
+        return;
+    }
+    const QString next = s.CurrentPlayer == 1 ? s.PlayerNameB : s.PlayerNameA;
+    MemMatch& match = ui::screen<MemMatch>();
+    match.Label1->setText(QStringLiteral("Schade!"));
+    match.Label1->setToolTip(QStringLiteral(" Bad luck! "));
+    match.Label2->setText(next + QStringLiteral(" spielt!"));
+    match.Label2->setToolTip(next == ComputerName ? QStringLiteral(" Computer's turn. ")
+                                                  : QStringLiteral(" ") + next + QStringLiteral("'s turn."));
+    effect("error.wav");
+    ui::showModal(&match);
+    Background->setFocus();
+
+    for (int b : {int(FirstBox), int(SecondBox)}) {
+        cover(b);
+        BoxState[b] = 0;
+        PictureBox[b]->setTurnable(true);
+    }
+    FirstBox = -1;
+    SecondBox = -1;
+    s.CurrentPlayer = int16_t(s.CurrentPlayer + 1);
+    if (s.CurrentPlayer > 2)
+        s.CurrentPlayer = 1;
+    showTurn();
+    nextTurnStarts();
+}
+
+void Memory::award()
+{
+    Timer6->disarm();
+    if (FirstBox < 0 || SecondBox < 0)
+        return;
+    AppState& s = appState();
+    const bool playerA = s.CurrentPlayer == 1;
+    if (playerA)
+        s.PointsA = int16_t(s.PointsA + 1);
+    else
+        s.PointsB = int16_t(s.PointsB + 1);
+    const QColor colour = ui::bgr(playerA ? BlueA : RedB);
+    const QString mark = media::special(playerA ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"));
+    MemMatch& match = ui::screen<MemMatch>();
+    ui::setForeColor(match.Label1, colour);
+    ui::setForeColor(match.Label2, colour);
+    for (int b : {int(FirstBox), int(SecondBox)}) {
+        BoxState[b] = 2;
+        PictureBox[b]->setWord(QString());
+        // Without its mark file a won box still shows the winner's colour.
+        if (!PictureBox[b]->showPicture(mark))
+            PictureBox[b]->showPicture(QPixmap(), QString(), colour);
+    }
+    if (s.PointsA + s.PointsB >= 9) {
+        PlayerName->clear();
+        EndGame();
+        return;
+    }
+    match.Label1->setText(QStringLiteral("Richtig !"));
+    match.Label1->setToolTip(QStringLiteral(" Correct! "));
+    match.Label2->setText(QStringLiteral("Versuche noch einmal!"));
+    match.Label2->setToolTip(QStringLiteral(" Have another go. "));
+    effect("dingdong.wav");
+    ui::showModal(&match);
+    Background->setFocus();
+    FirstBox = -1;
+    SecondBox = -1;
+    nextTurnStarts();
+}
+
+void Memory::EndGame()
+{
+    AppState& s = appState();
+    QColor colour;
+    if (s.PointsB < s.PointsA) {
+        s.LastWinner = 1;
+        WinnerName = s.PlayerNameA;
+        colour = ui::bgr(BlueA);
+    } else {
+        s.LastWinner = 2;
+        WinnerName = s.PlayerNameB;
+        colour = ui::bgr(RedB);
+    }
+    WinGame& win = ui::screen<WinGame>();
+    ui::setForeColor(win.Label2, colour);
+    if (WinnerName == s.PlayerNameB && !s.TwoPlayers)
+        effect("laugh.wav");
+    else
+        effect("success.wav");
+    // The heading line is empty, and so is its tool tip: another game's " Correct! " would
+    // otherwise show over an empty line.
+    win.Label1->clear();
+    win.Label1->setToolTip(QString());
+    win.Label2->setText(WinnerName + QStringLiteral(" gewinnt!"));
+    win.Label2->setToolTip(WinnerName == ComputerName ? QStringLiteral(" The computer wins! ")
+                                                      : QStringLiteral(" ") + WinnerName + QStringLiteral(" wins!"));
+    // At the top of the third row of boxes, keeping its left edge.
+    win.placeTopOver(*this, 4140);
+    ui::showModal(&win);
+    stopHandler();
+}
+
+std::pair<int, int> Memory::computerChoice(const Boxes& order, const Boxes& state, const Boxes& seen, int difficulty)
+{
+    // A box never seen is never known, whatever the level.
+    const int need = std::max(1, 4 - difficulty);
+    auto covered = [&](int i) { return state[i] == 0; };
+    auto known = [&](int i) { return covered(i) && seen[i] >= need; };
+    for (int i = 0; i < 17; ++i) {
+        if (!known(i))
+            continue;
+        for (int j = i + 1; j < 18; ++j)
+            if (known(j) && isPair(order, i, j))
+                return {i, j};
+    }
+    const int first = drawBox(covered, false);
+    if (first < 0)
+        return {-1, -1};
+    for (int i = 0; i < 18; ++i)
+        if (known(i) && isPair(order, first, i))
+            return {first, i};
+    const int second = drawBox([&](int v) { return covered(v) && v != first; }, false);
+    if (second < 0)
+        return {-1, -1};
+    return {first, second};
+}
+
+void Memory::ComputerMove()
+{
+    Timer4->disarm();
+    const AppState& s = appState();
+    const auto [first, second] = computerChoice(s.Order, BoxState, TimesSeen, s.Difficulty);
+    if (first < 0)
+        return; // fewer than two covered boxes: no turn to play
+    ComputerFirst = int16_t(first);
+    ComputerSecond = int16_t(second);
+    ComputerClicking = true;
+    boxClick(ComputerFirst);
+    ComputerClicking = false;
+    Timer5->arm();
 }
 
 void Memory::gameReset()
 {
-    PictureBox1->hide();
+    for (ui::Timer* t : {Timer2, Timer3, Timer4, Timer5, Timer6})
+        t->disarm();
+    for (int i = 0; i < 18; ++i) {
+        if (BoxState[i] > 0)
+            cover(i);
+        BoxState[i] = 0;
+        TimesSeen[i] = 0;
+        PictureBox[i]->setTurnable(false);
+    }
+    PlayerName->clear();
     WordBox1->hide();
+    PictureBox1->hide();
+    Picture1->show();
+    appState().AcceptingInput = false;
 }
 
-void Memory::gameStart() {}
+void Memory::gameStart() { StartGame(); }
 
 void Memory::showBrowserArea()
 {
     PictureBox1->show();
     WordBox1->show();
+    Picture1->hide();
     Command9->setFocus();
 }

@@ -1,19 +1,107 @@
 #pragma once
-// "Gedächtnisspiel": Pairs: eighteen covered boxes hide the nine pictures twice.
+// "Gedächtnisspiel": Pairs: eighteen covered boxes hide the nine pictures twice. Players take
+// turns to turn over two boxes; a pair is won and the player goes again. In one-player mode the
+// computer plays player B and remembers what it has seen by the level.
+#include <QAbstractButton>
+#include <QPixmap>
+#include <array>
+#include <utility>
+
 #include "games/topic/TopicGame.h"
+
+// One box of the grid: an image box with a single border that stretches its picture. It is a
+// real button as well, so a child who cannot use a mouse well can play with the keyboard: Tab
+// reaches the covered boxes, and Space or Enter turns one over.
+class PairBox : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PairBox(QWidget* parent);
+
+    // Shows the picture stretched over the box; false, and the box unchanged, when the file
+    // cannot be loaded.
+    bool showPicture(const QString& path);
+    // Shows a picture already read (the cover); `fill` stands in for a picture that is null.
+    void showPicture(const QPixmap& picture, const QString& path, const QColor& fill);
+    // Writes a word in large letters over what the box shows ("" takes it away).
+    void setWord(const QString& word);
+
+    // The file of the picture shown; "" when the box shows only its fill.
+    QString picturePath() const { return path_; }
+    QString word() const { return text(); }
+    // Tab stops at the box only while it may be turned over.
+    void setTurnable(bool on);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    quint64 lastPress_ = 0; // time of the last press taken as a click
+    bool pressed_ = false;
+    QPixmap picture_;
+    QString path_;
+    QColor fill_;
+};
 
 class Memory : public TopicGame {
     Q_OBJECT
 public:
     Memory();
 
+    using Boxes = std::array<int16_t, 18>;
+
     ui::Timer* Timer1 = nullptr; // the start kick
+    ui::Timer* Timer2 = nullptr; // 1700 ms: judges the two boxes of a turn
+    ui::Timer* Timer4 = nullptr; // 500 ms: the computer's turn
+    ui::Timer* Timer5 = nullptr; // 1800 ms: the computer's second box
+    ui::Timer* Timer6 = nullptr; // 20 ms: awards a pair
+
+    QWidget* Picture1 = nullptr; // the box grid
+    std::array<PairBox*, 18> PictureBox{};
+    QLabel* PlayerName = nullptr;
     QLabel* PictureBox1 = nullptr; // the word browser's frame
     QLabel* Image1 = nullptr;
     ui::ClickLabel* WordBox1 = nullptr;
+
+    Boxes BoxState{};  // 0 covered, 1 turned over in this turn, 2 won
+    Boxes TimesSeen{}; // how often each box was turned over in this game, by either player
+    int16_t FirstBox = -1;
+    int16_t SecondBox = -1;
+    bool ComputerClicking = false;
+    int16_t ComputerFirst = -1;
+    int16_t ComputerSecond = -1;
+    QString WinnerName;
+
+    void StartGame();
+    // A click on box i, by a player or (with ComputerClicking) by the computer.
+    void boxClick(int i);
+    void judge(); // Timer2
+    void award(); // Timer6
+    void EndGame();
+    void ComputerMove(); // Timer4
+
+    // Boxes i and j hide the two pictures of one word.
+    static bool isPair(const Boxes& order, int i, int j);
+    // The computer's two boxes: a known pair, lowest first box first; otherwise a random covered
+    // box and its partner when that is known, else a second random covered box. A box is known
+    // once it has been seen 4 - difficulty times.
+    static std::pair<int, int> computerChoice(const Boxes& order, const Boxes& state, const Boxes& seen,
+                                              int difficulty);
+    // The word whose picture an item of Order is.
+    static int wordOf(int item) { return item < 9 ? item : item - 9; }
 
 protected:
     void gameReset() override;
     void gameStart() override;
     void showBrowserArea() override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void showTurn();       // PlayerName for CurrentPlayer
+    void nextTurnStarts(); // the computer's timer, or input open for a person
+    void cover(int i);
+    void turnOver(int i);
+    QPixmap cover_;
 };

@@ -57,7 +57,7 @@ TopicGame::TopicGame(int game, const QString& caption, uint32_t backColor, int b
     });
 }
 
-void TopicGame::placeButtonBar()
+void TopicGame::placeButtonBar(int upperRowTop)
 {
     // The bar in two centred rows; while a round runs or the browser shows, Stop, Noch einmal
     // (where Snap's Pause also stands) and Weiter take a lower row.
@@ -70,8 +70,8 @@ void TopicGame::placeButtonBar()
             left += BarWidth + gap;
         }
     };
-    row({Command1, Command3, Command4, Command5}, 7440);
-    row({Command6, Command7, Command8}, 8160);
+    row({Command1, Command3, Command4, Command5}, upperRowTop);
+    row({Command6, Command7, Command8}, upperRowTop + 720);
     ui::place(Command11, LowerRowMiddle, LowerRowTop, BarWidth, BarHeight);
     ui::place(Command2, LowerRowMiddle - gap - BarWidth, LowerRowTop, BarWidth, BarHeight);
     ui::place(Command9, LowerRowMiddle + BarWidth + gap, LowerRowTop, BarWidth, BarHeight);

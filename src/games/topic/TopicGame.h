@@ -63,8 +63,9 @@ protected:
     // Shows word n of the set: its text in the label, sized by its length, and its picture
     // centred in the frame that holds `image`. MediaPath holds the picture's path afterwards.
     void showWordIn(QLabel* label, QLabel* image, int n);
-    // Places the bar's buttons; the games lay them out alike.
-    void placeButtonBar();
+    // Places the bar's buttons; the games lay them out alike, the two upper rows from
+    // upperRowTop (twips) down, below a play area of their own height.
+    void placeButtonBar(int upperRowTop = 7440);
     static constexpr int BarWidth = 2535;
     static constexpr int BarHeight = 615;
     static constexpr int LowerRowMiddle = 6150; // Noch einmal, and Snap's Pause
