@@ -718,6 +718,10 @@ void TestMemory::keyboardPlays()
     g.click(3);
     QCOMPARE(rig.beeps, 1);
     QCOMPARE(m.SecondBox, int16_t(-1));
+    // A click does not take the focus; Stop with the focus on a box leaves it on Beginnen.
+    QCOMPARE(QApplication::focusWidget(), m.PictureBox[1]);
+    m.Command2->click();
+    QCOMPARE(QApplication::focusWidget(), m.Command1);
 }
 
 QTEST_MAIN(TestMemory)

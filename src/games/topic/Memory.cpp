@@ -104,7 +104,12 @@ void PairBox::setWord(const QString& word)
     update();
 }
 
-void PairBox::setTurnable(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
+void PairBox::setTurnable(bool on)
+{
+    // Tab only: a box clicked with the mouse does not take the focus, so the focus frame shows
+    // only for those who play with the keyboard.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
 
 void PairBox::paintEvent(QPaintEvent*)
 {
@@ -489,6 +494,9 @@ void Memory::gameReset()
     PictureBox1->hide();
     Picture1->show();
     appState().AcceptingInput = false;
+    // A keyboard player who turned the last box over goes on from Beginnen.
+    if (Picture1->isAncestorOf(focusWidget()))
+        Command1->setFocus();
 }
 
 void Memory::gameStart() { StartGame(); }
