@@ -78,16 +78,21 @@ if [ "$MODE" != speech ]; then
 fi
 
 echo "== spoken words"
-if [ ${#FOLDERS[@]} -eq 0 ]; then
+if [ "$MODE" = all ]; then
   rm -rf "$SOUNDS"
-  mkdir -p "$SOUNDS"
+elif [ ${#FOLDERS[@]} -eq 0 ]; then
+  # Only the words and letters are remade here; the effects and the music stay.
+  cut -f1 "$OUT/speech.tsv" | xargs -n 1 dirname | sort -u | xargs rm -rf
+  rm -rf "$SOUNDS/Alphabet"
 fi
+mkdir -p "$SOUNDS"
 only_folders Sounds "$OUT/speech.tsv" | xargs -d '\n' -n 1 -P "$JOBS" "$TOOLS/say.sh"
 [ ${#FOLDERS[@]} -gt 0 ] && exit 0
 
 echo "== spoken letters"
-# German letter names, spelled so that the voice says them as a German child learns them.
-names=(ah beh zeh deh eh eff geh hah ih jott kah ell emm enn oh peh kuh err ess teh uh fau weh iks ypsilon zett)
+# German letter names, spelled so that the voice says them as a German child learns them
+# (Ypsilon in phonemes: from the spelling the voice makes its i and o long).
+names=(ah beh zeh deh eh eff geh hah ih jott kah ell emm enn oh peh kuh err ess teh uh fau weh iks "[[_!'ypsilOn]]" zett)
 : > "$OUT/letters.tsv"
 for i in "${!names[@]}"; do
   printf '%s\t%s\n' "$SOUNDS/Alphabet/Alphabet$((65 + i)).wav" "${names[$i]}" >> "$OUT/letters.tsv"
