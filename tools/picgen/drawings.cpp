@@ -743,10 +743,17 @@ void toaster(QPainter& p, const QStringList&)
     drawEmoji(p, QStringLiteral("✨"), QPointF(92, 20), 14);
 }
 
+// The table as furniture: seen a little from above with all four legs and nothing on it, so
+// that it does not read as the "on" of the position pictures.
 void furnitureTable(QPainter& p, const QStringList&)
 {
-    table(p, 40);
-    drawEmoji(p, QStringLiteral("🍎"), QPointF(36, 33), 14);
+    const QColor wood(176, 112, 58);
+    box(p, QRectF(20, 46, 7, 40), wood.darker(125), 1);
+    box(p, QRectF(73, 46, 7, 40), wood.darker(125), 1);
+    fillShape(p, poly({{16, 30}, {84, 30}, {98, 48}, {2, 48}}), wood.lighter(110));
+    box(p, QRectF(2, 48, 96, 8), wood, 1);
+    box(p, QRectF(6, 56, 8, 40), wood.darker(110), 1);
+    box(p, QRectF(86, 56, 8, 40), wood.darker(110), 1);
 }
 
 void wardrobe(QPainter& p, const QStringList&)
@@ -2087,6 +2094,229 @@ void podium(QPainter& p, const QStringList&)
     drawOutlinedText(p, QStringLiteral("3"), QRectF(72, 78, 20, 18), QColor(40, 40, 90), Qt::white, 3);
 }
 
+void pointer(QPainter& p, const QStringList&)
+{
+    // A red arrow pointing right, to be placed and turned towards the part it names.
+    QPainterPath a = poly({{0, 42}, {62, 42}, {62, 28}, {100, 50}, {62, 72}, {62, 58}, {0, 58}});
+    p.setPen(pen(Qt::white, 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(a);
+    fillShape(p, a, QColor(230, 40, 40), 2);
+}
+
+void checkerboard(QPainter& p, const QStringList&)
+{
+    // A chess board seen a little from above.
+    const QPointF tl(18, 40), tr(82, 40), br(100, 92), bl(0, 92);
+    auto at = [&](qreal u, qreal v) {
+        const QPointF top = tl + (tr - tl) * u, bottom = bl + (br - bl) * u;
+        return top + (bottom - top) * v;
+    };
+    fillShape(p, poly({tl + QPointF(-3, -2), tr + QPointF(3, -2), br + QPointF(4, 3), bl + QPointF(-4, 3)}),
+              QColor(120, 70, 30), 2);
+    p.setPen(Qt::NoPen);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) {
+            p.setBrush((r + c) % 2 ? QColor(110, 70, 40) : QColor(240, 220, 180));
+            p.drawPolygon(poly({at(c / 8.0, r / 8.0), at((c + 1) / 8.0, r / 8.0), at((c + 1) / 8.0, (r + 1) / 8.0),
+                                at(c / 8.0, (r + 1) / 8.0)}).toFillPolygon());
+        }
+}
+
+void needles(QPainter& p, const QStringList&)
+{
+    // Two knitting needles crossing in a piece of knitting.
+    for (int side : {-1, 1}) {
+        p.setPen(pen(ink, 5.5));
+        p.drawLine(QPointF(50 - side * 42, 8), QPointF(50 + side * 30, 92));
+        p.setPen(pen(QColor(200, 205, 215), 3.5));
+        p.drawLine(QPointF(50 - side * 42, 8), QPointF(50 + side * 30, 92));
+        ellipse(p, QPointF(50 - side * 42, 8), 5, 5, QColor(230, 60, 90), 1.4);
+    }
+    QPainterPath piece;
+    piece.addRoundedRect(QRectF(22, 44, 56, 40), 4, 4);
+    fillShape(p, piece, QColor(230, 60, 90), 2);
+    p.setPen(pen(QColor(170, 30, 60), 1.4));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const QPointF o(27 + c * 7.6, 50 + r * 9);
+            p.drawLine(o, o + QPointF(3, 5));
+            p.drawLine(o + QPointF(6, 0), o + QPointF(3, 5));
+        }
+}
+
+void cardFan(QPainter& p, const QStringList&)
+{
+    // A hand of playing cards, fanned out.
+    const QString suits[] = {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"), QStringLiteral("♦"),
+                             QStringLiteral("♥")};
+    for (int i = 0; i < 5; ++i) {
+        p.save();
+        p.translate(50, 96);
+        p.rotate(-40 + i * 20);
+        box(p, QRectF(-18, -86, 36, 54), Qt::white, 4, 2);
+        const bool red = i % 2 == 1 || i == 3;
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(20);
+        p.setFont(f);
+        p.setPen(red ? QColor(220, 30, 40) : QColor(20, 20, 20));
+        p.drawText(QRectF(-18, -80, 36, 40), Qt::AlignCenter, suits[i]);
+        p.restore();
+    }
+}
+
+void bellButton(QPainter& p, const QStringList&)
+{
+    // A doorbell: the plate beside a door with its round button, and the ring it makes.
+    box(p, QRectF(26, 20, 34, 62), QColor(200, 170, 110), 5);
+    ellipse(p, QPointF(43, 40), 10, 10, QColor(250, 250, 250), 2);
+    ellipse(p, QPointF(43, 40), 5, 5, QColor(240, 200, 60), 1.4);
+    box(p, QRectF(32, 60, 22, 10), QColor(250, 250, 250), 1, 1.4);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(pen(QColor(230, 120, 20), 3.5));
+        const qreal r = 18 + i * 10;
+        p.drawArc(QRectF(43 - r, 40 - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
+    }
+}
+
+void fishBowl(QPainter& p, const QStringList&)
+{
+    QPainterPath bowl;
+    bowl.addEllipse(QRectF(8, 14, 84, 82));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(225, 245, 255, 150));
+    p.drawPath(bowl);
+    p.save();
+    p.setClipRect(QRectF(0, 34, 100, 70));
+    p.setBrush(QColor(90, 170, 240, 190));
+    p.drawPath(bowl);
+    p.restore();
+    p.setBrush(QColor(230, 200, 150));
+    p.drawChord(QRectF(8, 14, 84, 82), -130 * 16, 80 * 16);
+    drawEmoji(p, QStringLiteral("🐟"), QPointF(52, 62), 40, 32);
+    p.setPen(pen(QColor(90, 130, 170), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bowl);
+    ellipse(p, QPointF(50, 18), 24, 4, QColor(200, 230, 250), 1.6);
+    p.setPen(pen(QColor(255, 255, 255, 200), 3));
+    p.drawArc(QRectF(16, 24, 30, 50), 110 * 16, 60 * 16);
+}
+
+void cage(QPainter& p, const QStringList&)
+{
+    // A bird cage with a perch: the bird goes in front of the perch.
+    const QColor wire(180, 150, 60);
+    ellipse(p, QPointF(50, 4), 5, 4, wire, 1.4);
+    p.setPen(pen(wire, 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath dome;
+    dome.moveTo(10, 40);
+    dome.quadTo(10, 8, 50, 8);
+    dome.quadTo(90, 8, 90, 40);
+    p.drawPath(dome);
+    for (int i = 0; i <= 8; ++i) {
+        const qreal x = 10 + i * 10;
+        const qreal top = 40 - std::sqrt(std::max(0.0, 1 - std::pow((x - 50) / 40.0, 2))) * 32;
+        p.drawLine(QPointF(x, top), QPointF(x, 92));
+    }
+    p.setPen(pen(QColor(140, 90, 40), 4));
+    p.drawLine(QPointF(20, 66), QPointF(80, 66));
+    box(p, QRectF(4, 90, 92, 8), wire.darker(110), 2);
+}
+
+void openBook(QPainter& p, const QStringList&)
+{
+    // An open picture book: the pictures themselves go on its pages.
+    QPainterPath cover;
+    cover.moveTo(2, 24);
+    cover.lineTo(50, 30);
+    cover.lineTo(98, 24);
+    cover.lineTo(98, 88);
+    cover.lineTo(50, 94);
+    cover.lineTo(2, 88);
+    cover.closeSubpath();
+    fillShape(p, cover, QColor(220, 60, 60));
+    for (int side : {-1, 1}) {
+        QPainterPath page;
+        page.moveTo(50, 26);
+        page.quadTo(50 + side * 24, 16, 50 + side * 44, 20);
+        page.lineTo(50 + side * 44, 82);
+        page.quadTo(50 + side * 24, 78, 50, 88);
+        page.closeSubpath();
+        fillShape(p, page, QColor(255, 252, 240), 1.6);
+    }
+}
+
+
+void pingPongTable(QPainter& p, const QStringList&)
+{
+    // A table tennis table in perspective with its net.
+    const QColor top(30, 110, 80);
+    fillShape(p, poly({{22, 40}, {78, 40}, {100, 80}, {0, 80}}), top, 2);
+    p.setPen(pen(Qt::white, 2));
+    p.drawLine(QPointF(50, 40), QPointF(50, 80));
+    p.drawPolygon(poly({{23, 41}, {77, 41}, {98, 79}, {2, 79}}).toFillPolygon());
+    box(p, QRectF(6, 80, 6, 18), QColor(60, 60, 60), 1, 1);
+    box(p, QRectF(88, 80, 6, 18), QColor(60, 60, 60), 1, 1);
+    fillShape(p, poly({{10, 60}, {90, 60}, {90, 52}, {10, 52}}), QColor(240, 240, 240, 200), 1.2);
+}
+
+void necklace(QPainter& p, const QStringList&)
+{
+    // A string of pearls hanging in a loop, with a heart pendant.
+    const QPointF a(14, 14), c(50, 120), b(86, 14);
+    for (int i = 0; i <= 24; ++i) {
+        const QPointF at = onQuad(a, c, b, i / 24.0);
+        QRadialGradient g(at - QPointF(1.5, 1.5), 5);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(215, 210, 225));
+        p.setPen(pen(QColor(150, 145, 165), 1));
+        p.setBrush(g);
+        p.drawEllipse(at, 4.2, 4.2);
+    }
+    drawEmoji(p, QStringLiteral("❤️"), QPointF(50, 80), 18);
+    box(p, QRectF(8, 8, 12, 8), QColor(230, 190, 60), 2, 1.2);
+    box(p, QRectF(80, 8, 12, 8), QColor(230, 190, 60), 2, 1.2);
+}
+
+void mushroom(QPainter& p, const QStringList&)
+{
+    // An edible button mushroom, whole and cut, not the poisonous red toadstool.
+    QPainterPath stem;
+    stem.moveTo(24, 56);
+    stem.quadTo(20, 86, 26, 92);
+    stem.lineTo(46, 92);
+    stem.quadTo(50, 86, 46, 56);
+    stem.closeSubpath();
+    fillShape(p, stem, QColor(245, 238, 225));
+    QPainterPath cap;
+    cap.moveTo(2, 60);
+    cap.cubicTo(2, 18, 68, 18, 68, 60);
+    cap.quadTo(35, 68, 2, 60);
+    fillShape(p, cap, QColor(215, 185, 150));
+    shine(p, QRectF(14, 30, 16, 8));
+    // The cut half shows the gills.
+    QPainterPath half;
+    half.moveTo(60, 66);
+    half.cubicTo(60, 36, 100, 36, 100, 66);
+    half.lineTo(86, 66);
+    half.lineTo(86, 94);
+    half.lineTo(74, 94);
+    half.lineTo(74, 66);
+    half.closeSubpath();
+    fillShape(p, half, QColor(250, 244, 232));
+    p.setPen(pen(QColor(150, 110, 80), 1.2));
+    for (int i = 0; i < 6; ++i)
+        p.drawLine(QPointF(64 + i * 6, 64), QPointF(80, 60));
+    p.setPen(pen(QColor(180, 150, 115), 3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath rim;
+    rim.moveTo(60, 66);
+    rim.cubicTo(60, 36, 100, 36, 100, 66);
+    p.drawPath(rim);
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -2122,6 +2352,11 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("pond"), pond}, {QStringLiteral("stall"), stall}, {QStringLiteral("openbox"), crateOpen},
         {QStringLiteral("stage"), stage}, {QStringLiteral("bubbles"), bubbles}, {QStringLiteral("sound"), sound},
         {QStringLiteral("trail"), trail}, {QStringLiteral("podium"), podium},
+        {QStringLiteral("pointer"), pointer}, {QStringLiteral("checkerboard"), checkerboard},
+        {QStringLiteral("needles"), needles}, {QStringLiteral("cardfan"), cardFan},
+        {QStringLiteral("bellbutton"), bellButton}, {QStringLiteral("fishbowl"), fishBowl}, {QStringLiteral("cage"), cage},
+        {QStringLiteral("openbook"), openBook}, {QStringLiteral("pingpong"), pingPongTable},
+        {QStringLiteral("necklace"), necklace}, {QStringLiteral("mushroom"), mushroom},
     };
     return table;
 }
@@ -2464,6 +2699,45 @@ void speedLines(QPainter& p, const QStringList& a, const QRectF&)
     p.restore();
 }
 
+void river(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    // Meadows with a river winding through them, seen from above.
+    p.fillRect(s, QColor(120, 190, 90));
+    QPainterPath r;
+    r.moveTo(s.left() + 90, s.top() - 5);
+    r.cubicTo(s.left() + 10, s.top() + 60, s.left() + 230, s.top() + 80, s.left() + 120, s.bottom() + 5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 120, 60), 38, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(r);
+    p.setPen(QPen(QColor(70, 150, 230), 32, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(r);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 2, Qt::DashLine));
+    p.drawPath(r);
+    Q_UNUSED(a);
+}
+
+void sea(QPainter& p, const QStringList&, const QRectF& s)
+{
+    // Open sea to the horizon under a wide sky.
+    const qreal horizon = s.top() + 70;
+    QLinearGradient sky(s.topLeft(), QPointF(s.left(), horizon));
+    sky.setColorAt(0, QColor(110, 180, 240));
+    sky.setColorAt(1, QColor(200, 230, 250));
+    p.fillRect(QRectF(s.left(), s.top(), s.width(), horizon - s.top()), sky);
+    QLinearGradient water(QPointF(s.left(), horizon), s.bottomLeft());
+    water.setColorAt(0, QColor(30, 100, 170));
+    water.setColorAt(1, QColor(40, 140, 200));
+    p.fillRect(QRectF(s.left(), horizon, s.width(), s.bottom() - horizon), water);
+    p.setPen(pen(QColor(255, 255, 255, 170), 2.5));
+    p.setBrush(Qt::NoBrush);
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 6; ++i) {
+            const qreal x = s.left() + 10 + i * 42 + (row % 2) * 20, y = horizon + 22 + row * 24;
+            p.drawArc(QRectF(x, y, 18, 8), 0, 180 * 16);
+        }
+}
+
+
 } // namespace
 
 bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, const QRectF& slot)
@@ -2476,7 +2750,7 @@ bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, cons
     static const QHash<QString, Scene> scenes = {
         {QStringLiteral("meal"), meal}, {QStringLiteral("room"), room}, {QStringLiteral("outdoors"), outdoors},
         {QStringLiteral("lightroom"), lightRoom}, {QStringLiteral("kid"), kid}, {QStringLiteral("motion"), motion},
-        {QStringLiteral("speed"), speedLines},
+        {QStringLiteral("speed"), speedLines}, {QStringLiteral("river"), river}, {QStringLiteral("sea"), sea},
     };
     if (const auto scene = scenes.find(name); scene != scenes.end()) {
         (*scene)(p, args, slot);
