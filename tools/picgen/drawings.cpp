@@ -2317,6 +2317,54 @@ void mushroom(QPainter& p, const QStringList&)
     p.drawPath(rim);
 }
 
+void dollBody(QPainter& p, const QStringList&)
+{
+    // A doll's body in a dress with stiff arms and legs; a face emoji goes on top.
+    const QColor skin(250, 205, 160);
+    box(p, QRectF(36, 70, 10, 26), skin, 4, 1.6);
+    box(p, QRectF(54, 70, 10, 26), skin, 4, 1.6);
+    box(p, QRectF(33, 92, 15, 8), QColor(200, 30, 60), 3, 1.4);
+    box(p, QRectF(52, 92, 15, 8), QColor(200, 30, 60), 3, 1.4);
+    p.save();
+    p.translate(30, 26);
+    p.rotate(25);
+    box(p, QRectF(-5, 0, 10, 34), skin, 4, 1.6);
+    p.restore();
+    p.save();
+    p.translate(70, 26);
+    p.rotate(-25);
+    box(p, QRectF(-5, 0, 10, 34), skin, 4, 1.6);
+    p.restore();
+    fillShape(p, poly({{38, 18}, {62, 18}, {84, 76}, {16, 76}}), QColor(240, 120, 170));
+    p.setPen(pen(Qt::white, 3));
+    p.drawLine(QPointF(20, 68), QPointF(80, 68));
+    ellipse(p, QPointF(50, 30), 4, 4, Qt::white, 1);
+    ellipse(p, QPointF(50, 44), 4, 4, Qt::white, 1);
+}
+
+void track(QPainter& p, const QStringList&)
+{
+    // A toy railway: an oval of wooden track on the play mat.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(150, 100, 55), 16));
+    p.drawEllipse(QPointF(50, 58), 50, 30);
+    p.setPen(pen(QColor(205, 160, 100), 12));
+    p.drawEllipse(QPointF(50, 58), 50, 30);
+    p.setPen(pen(QColor(150, 100, 55), 1.6));
+    p.drawEllipse(QPointF(50, 58), 47, 27);
+    p.drawEllipse(QPointF(50, 58), 53, 33);
+}
+
+void cymbal(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(QColor(90, 90, 100), 3));
+    p.drawLine(QPointF(50, 30), QPointF(50, 100));
+    p.drawLine(QPointF(50, 100), QPointF(34, 100));
+    p.drawLine(QPointF(50, 100), QPointF(66, 100));
+    ellipse(p, QPointF(50, 28), 40, 9, QColor(235, 190, 60), 2);
+    ellipse(p, QPointF(50, 25), 7, 3, QColor(200, 150, 40), 1.2);
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -2357,6 +2405,7 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("bellbutton"), bellButton}, {QStringLiteral("fishbowl"), fishBowl}, {QStringLiteral("cage"), cage},
         {QStringLiteral("openbook"), openBook}, {QStringLiteral("pingpong"), pingPongTable},
         {QStringLiteral("necklace"), necklace}, {QStringLiteral("mushroom"), mushroom},
+        {QStringLiteral("dollbody"), dollBody}, {QStringLiteral("track"), track}, {QStringLiteral("cymbal"), cymbal},
     };
     return table;
 }
