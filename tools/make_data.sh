@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Rebuilds the program's data/ from tools/manifest.txt: the word-set file, the pictures,
 # the spoken words and letters, the effects, the menu music and the artwork.
-# Also writes contact sheets of all pictures to tools/out/ for review.
-#   tools/make_data.sh            everything
-#   tools/make_data.sh pictures   only words, pictures, artwork and sheets
+# Also writes contact sheets of all pictures to tools/out/sheets/ for review.
+#   tools/make_data.sh                        everything
+#   tools/make_data.sh pictures [FOLDER...]   only words, pictures, artwork and sheets;
+#                                             with folders, only those topics' pictures
+#   tools/make_data.sh speech [FOLDER...]     only words and the spoken words (and letters);
+#                                             with folders, only those topics' recordings
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -13,6 +16,19 @@ DATA=$ROOT/data
 SOUNDS=$DATA/Sounds
 SF2=/usr/share/sounds/sf2/FluidR3_GM.sf2
 JOBS=2   # the machines have two cores; leave one for whoever else is building
+MODE=${1:-all}
+[ $# -gt 0 ] && shift
+case $MODE in all|pictures|speech) ;; *) echo "usage: $0 [pictures|speech [FOLDER...]]" >&2; exit 2 ;; esac
+FOLDERS=("$@")
+[ "$MODE" = all ] && [ ${#FOLDERS[@]} -gt 0 ] && { echo "folders go with pictures or speech" >&2; exit 2; }
+
+# Keeps the job lines of the named topic folders (all lines when none is named).
+only_folders() { # KIND(Pictures|Sounds) FILE
+  if [ ${#FOLDERS[@]} -eq 0 ]; then cat "$2"; return; fi
+  local f pat=""
+  for f in "${FOLDERS[@]}"; do pat+="${pat:+|}/$1/$f/"; done
+  grep -E "$pat" "$2" || { echo "no topic folder matches ${FOLDERS[*]}" >&2; return 1; }
+}
 
 need=()
 command -v espeak-ng >/dev/null || need+=(espeak-ng)
@@ -41,32 +57,48 @@ mkdir -p "$OUT" "$DATA"
 python3 "$TOOLS/wordsets.py" words "$DATA/words_d.txt"
 python3 "$TOOLS/wordsets.py" jobs "$DATA" "$OUT"
 
-echo "== pictures"
-cmake -S "$TOOLS/picgen" -B "$OUT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$OUT/build" -j "$JOBS" >/dev/null
-mkdir -p "$OUT/runtime" && chmod 700 "$OUT/runtime"
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$OUT/runtime"
-rm -rf "$DATA/Pictures"
-"$OUT/build/picgen" pictures "$OUT/pictures.tsv"
-"$OUT/build/picgen" artwork "$DATA/Pictures"
-rm -f "$OUT"/sheet_*.png
-"$OUT/build/picgen" sheet "$OUT/sheet.tsv" "$OUT/sheet"
-
-[ "${1:-all}" = pictures ] && exit 0
+if [ "$MODE" != speech ]; then
+  echo "== pictures"
+  cmake -S "$TOOLS/picgen" -B "$OUT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$OUT/build" -j "$JOBS" >/dev/null
+  mkdir -p "$OUT/runtime" && chmod 700 "$OUT/runtime"
+  export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$OUT/runtime"
+  if [ ${#FOLDERS[@]} -eq 0 ]; then
+    rm -rf "$DATA/Pictures"
+    "$OUT/build/picgen" pictures "$OUT/pictures.tsv"
+    "$OUT/build/picgen" artwork "$DATA/Pictures"
+  else
+    only_folders Pictures "$OUT/pictures.tsv" > "$OUT/pictures_some.tsv"
+    "$OUT/build/picgen" pictures "$OUT/pictures_some.tsv"
+  fi
+  # One sheet per topic (picture, word, gloss, spoken form) and overviews of six topics each.
+  rm -rf "$OUT/sheets" "$OUT"/sheet_*.png
+  "$OUT/build/picgen" sheet "$OUT/sheet.tsv" "$OUT/sheets"
+  [ "$MODE" = pictures ] && exit 0
+fi
 
 echo "== spoken words"
-rm -rf "$SOUNDS"
+if [ "$MODE" = all ]; then
+  rm -rf "$SOUNDS"
+elif [ ${#FOLDERS[@]} -eq 0 ]; then
+  # Only the words and letters are remade here; the effects and the music stay.
+  cut -f1 "$OUT/speech.tsv" | xargs -n 1 dirname | sort -u | xargs rm -rf
+  rm -rf "$SOUNDS/Alphabet"
+fi
 mkdir -p "$SOUNDS"
-xargs -d '\n' -n 1 -P "$JOBS" "$TOOLS/say.sh" < "$OUT/speech.tsv"
+only_folders Sounds "$OUT/speech.tsv" | xargs -d '\n' -n 1 -P "$JOBS" "$TOOLS/say.sh"
+[ ${#FOLDERS[@]} -gt 0 ] && exit 0
 
 echo "== spoken letters"
-# German letter names, spelled so that the voice says them as a German child learns them.
-names=(ah beh zeh deh eh eff geh hah ih jott kah ell emm enn oh peh kuh err ess teh uh fau weh iks ypsilon zett)
+# German letter names, spelled so that the voice says them as a German child learns them
+# (Ypsilon in phonemes: from the spelling the voice makes its i and o long).
+names=(ah beh zeh deh eh eff geh hah ih jott kah ell emm enn oh peh kuh err ess teh uh fau weh iks "[[_!'ypsilOn]]" zett)
 : > "$OUT/letters.tsv"
 for i in "${!names[@]}"; do
   printf '%s\t%s\n' "$SOUNDS/Alphabet/Alphabet$((65 + i)).wav" "${names[$i]}" >> "$OUT/letters.tsv"
 done
 xargs -d '\n' -n 1 -P "$JOBS" "$TOOLS/say.sh" < "$OUT/letters.tsv"
+[ "$MODE" = speech ] && exit 0
 
 echo "== effects"
 fmt=(-r 22050 -c 1 -b 16 -e signed-integer)

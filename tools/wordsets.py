@@ -26,7 +26,7 @@ TITLES = [
     "Möbel", "die Monate", "die Musik (Band)", "Berufe (4)", "Kleider (1)",
     "Kleider (2)", "Kleider (3)", "Kleider und mehr", "der Kopf", "Berufe (3)",
     "das Badezimmer", "Behälter", "Sport (1)", "das Essen", "der Computer",
-    "das Haus (Utensilien 2)", "Freizeit (1)", "das Haus (Utensilien 1)", "Fahrzeuge", "das Schrecken",
+    "das Haus (Utensilien 2)", "Freizeit (1)", "das Haus (Utensilien 1)", "Fahrzeuge", "der Schrecken",
     "die Schule", "die Schulfächer", "Gemüse (2)", "der Bauernhof", "Positionen",
     "Verben (1)", "die Zahlen 20 bis 100", "Geschäfte", "Getränke", "Verben (2)",
     "Verben (3)", "Verben (zu Hause)", "Verben (Spielen)", "Vögel", "Verkehrsmittel",
@@ -39,7 +39,7 @@ ARTICLES = ("der ", "die ", "das ")
 class Topic:
     def __init__(self, index, title, folder, tip):
         self.index, self.title, self.folder, self.tip = index, title, folder, tip
-        self.words = []  # (german, english, picture)
+        self.words = []  # (german, english, picture, spoken)
 
 
 def load():
@@ -56,8 +56,10 @@ def load():
                     sys.exit(f"manifest.txt:{lineno}: a topic line needs index | title | folder | tip")
                 topics.append(Topic(int(parts[0]), parts[1], parts[2], parts[3]))
             else:
-                if len(parts) != 3 or not topics:
-                    sys.exit(f"manifest.txt:{lineno}: a word line needs german | english | picture")
+                if len(parts) not in (3, 4) or not topics:
+                    sys.exit(f"manifest.txt:{lineno}: a word line needs german | english | picture [| spoken]")
+                if len(parts) == 3:
+                    parts.append("")
                 topics[-1].words.append(tuple(parts))
     return topics
 
@@ -66,6 +68,7 @@ def check(topics):
     problems = []
     by_index = {}
     folders = set()
+    pictures = {}  # recipe without its background -> (topic, word)
     for t in topics:
         if t.index in by_index:
             problems.append(f"topic {t.index} appears twice")
@@ -80,7 +83,7 @@ def check(topics):
         if len(t.words) != 9:
             problems.append(f"topic {t.index}: {len(t.words)} words instead of 9")
         seen = set()
-        for german, english, picture in t.words:
+        for german, english, picture, spoken in t.words:
             if german.lower() in seen:
                 problems.append(f"topic {t.index}: {german!r} twice")
             seen.add(german.lower())
@@ -94,6 +97,14 @@ def check(topics):
                 problems.append(f"topic {t.index}: {german!r} has no Windows-1252 form")
             if not picture:
                 problems.append(f"topic {t.index}: {german!r} has no picture")
+            if spoken and (spoken.count("[[") != spoken.count("]]") or "\t" in spoken):
+                problems.append(f"topic {t.index}: {german!r} has an unbalanced spoken form {spoken!r}")
+            # The same picture for two different words teaches one of them wrongly.
+            key = " ".join(tok for tok in picture.split() if not tok.startswith("bg="))
+            other = pictures.get(key)
+            if other and other[1] != german:
+                problems.append(f"topic {t.index}: {german!r} has the picture of {other[1]!r} (topic {other[0]})")
+            pictures.setdefault(key, (t.index, german))
             # A noun without its article is the commonest slip: nouns start with a capital.
             first = german.split(" ")[0]
             if first[:1].isupper() and t.index != 39:
@@ -122,12 +133,13 @@ def write_jobs(topics, data, outdir):
          open(os.path.join(outdir, "speech.tsv"), "w", encoding="utf-8") as speech, \
          open(os.path.join(outdir, "sheet.tsv"), "w", encoding="utf-8") as sheet:
         for t in sorted(topics, key=lambda t: t.index):
-            for n, (german, english, picture) in enumerate(t.words):
+            for n, (german, english, picture, spoken) in enumerate(t.words):
                 jpg = os.path.join(data, "Pictures", t.folder, f"{t.folder}{n}.jpg")
                 wav = os.path.join(data, "Sounds", t.folder, f"{t.folder}{n}.wav")
                 pics.write(f"{jpg}\t{t.index}\t{picture}\n")
-                speech.write(f"{wav}\t{german}\n")
-                sheet.write(f"{jpg}\t{t.index} {t.title}\t{german} ({english})\n")
+                # The spoken form, where there is one, mends the voice's stress or sounds.
+                speech.write(f"{wav}\t{spoken or german}\n")
+                sheet.write(f"{jpg}\t{t.index:02d} {t.title}\t{german}\t{english}\t{spoken}\t{t.folder}\n")
 
 
 def main():

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,80 @@ QString pictureProblem(const QString& path, QSize expected)
         return QStringLiteral("%1 x %2 instead of %3 x %4")
             .arg(img.width()).arg(img.height()).arg(expected.width()).arg(expected.height());
     return {};
+}
+
+// A word picture shrunk to a few pixels, with the pixels that stand out from its background: what
+// a child sees at a glance. The background is the colour most of the border has.
+struct Glance {
+    static constexpr int W = 50, H = 36;
+    std::vector<QRgb> small;
+    std::vector<bool> figure;
+    double strongShare = 0; // share of pixels in strong contrast with the background
+};
+
+Glance glance(const QImage& picture)
+{
+    Glance g;
+    const QImage small = picture.convertToFormat(QImage::Format_RGB32)
+                             .scaled(Glance::W, Glance::H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < Glance::H; ++y)
+        for (int x = 0; x < Glance::W; ++x)
+            g.small.push_back(small.pixel(x, y));
+    std::vector<int> border[3];
+    auto add = [&](int x, int y) {
+        const QRgb c = g.small[y * Glance::W + x];
+        border[0].push_back(qRed(c));
+        border[1].push_back(qGreen(c));
+        border[2].push_back(qBlue(c));
+    };
+    for (int x = 0; x < Glance::W; ++x) {
+        add(x, 0);
+        add(x, Glance::H - 1);
+    }
+    for (int y = 1; y < Glance::H - 1; ++y) {
+        add(0, y);
+        add(Glance::W - 1, y);
+    }
+    int bg[3];
+    for (int k = 0; k < 3; ++k) {
+        std::nth_element(border[k].begin(), border[k].begin() + border[k].size() / 2, border[k].end());
+        bg[k] = border[k][border[k].size() / 2];
+    }
+    g.figure.resize(Glance::W * Glance::H);
+    int strong = 0;
+    for (int y = 0; y < Glance::H; ++y)
+        for (int x = 0; x < Glance::W; ++x) {
+            const QRgb c = g.small[y * Glance::W + x];
+            const int d = std::max({std::abs(qRed(c) - bg[0]), std::abs(qGreen(c) - bg[1]), std::abs(qBlue(c) - bg[2])});
+            g.figure[y * Glance::W + x] = d > 28;
+            strong += d > 60;
+        }
+    g.strongShare = double(strong) / (Glance::W * Glance::H);
+    return g;
+}
+
+// The share of the two figures that differs: a pixel differs where only one picture has its
+// figure there, or where both do in clearly different colours. The background tint of a topic
+// does not count, so the same drawing on two tints comes out near 0.
+double differingShare(const Glance& a, const Glance& b, bool mirrorB = false)
+{
+    int differing = 0, figure = 0;
+    for (int y = 0; y < Glance::H; ++y)
+        for (int x = 0; x < Glance::W; ++x) {
+            const int xb = mirrorB ? Glance::W - 1 - x : x;
+            const bool fa = a.figure[y * Glance::W + x], fb = b.figure[y * Glance::W + xb];
+            if (!fa && !fb)
+                continue;
+            ++figure;
+            if (fa != fb) {
+                ++differing;
+                continue;
+            }
+            const QRgb p = a.small[y * Glance::W + x], q = b.small[y * Glance::W + xb];
+            differing += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                   std::abs(qBlue(p) - qBlue(q))}) > 48;
+        }
+    return figure ? double(differing) / figure : 0;
 }
 
 } // namespace
@@ -166,6 +242,70 @@ private slots:
             const QString problem = pictureProblem(pictures + QLatin1String(s.name), s.size);
             if (!problem.isEmpty())
                 failures << QLatin1String(s.name) + QStringLiteral(": ") + problem;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // A child who learnt a picture for one word names it so wherever it appears, so no picture
+    // may stand for two words, and within a topic no two may be told apart only by a detail.
+    // Measured on the real pictures: the same drawing on two topic tints differs in under 10 %
+    // of its figure, the closest different pictures (two emoji faces) in 13 %; within a topic
+    // the closest are the calendar pages of the months and the shop fronts, at about 15 %.
+    void noPictureStandsForTwoWords()
+    {
+        struct Pic { QString name; int topic; Glance look; };
+        QList<Pic> pics;
+        const QString pictures = dataDir + QStringLiteral("Pictures/");
+        for (int i = 0; i < TopicCatalogue::TopicCount; ++i) {
+            const Record* r = recordFor(i);
+            if (!r)
+                continue;
+            for (int n = 0; n < 9; ++n) {
+                const QString name = r->folder + QLatin1Char('/') + r->folder + QString::number(n) + QStringLiteral(".jpg");
+                const QImage img(pictures + name);
+                if (!img.isNull())
+                    pics.append({name + QStringLiteral(" (") + r->words.value(n) + QLatin1Char(')'), i, glance(img)});
+            }
+        }
+        QCOMPARE(pics.size(), TopicCatalogue::TopicCount * 9);
+        QStringList failures;
+        for (qsizetype a = 0; a < pics.size(); ++a)
+            for (qsizetype b = a + 1; b < pics.size(); ++b) {
+                const double share = differingShare(pics[a].look, pics[b].look);
+                const bool sameTopic = pics[a].topic == pics[b].topic;
+                if (share >= (sameTopic ? 0.14 : 0.12))
+                    continue;
+                // Left and right in one topic are each other's mirror image on purpose.
+                if (sameTopic && differingShare(pics[a].look, pics[b].look, true) < 0.03)
+                    continue;
+                failures << QStringLiteral("%1 and %2 %3 (%4 % differs)")
+                                .arg(pics[a].name, pics[b].name,
+                                     share < 0.12 ? QStringLiteral("are the same picture")
+                                                  : QStringLiteral("look alike in one topic"))
+                                .arg(share * 100, 0, 'f', 1);
+            }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // A pale thing on a pale background (a white swan on light blue) vanishes at a glance.
+    void everyPictureStandsOutFromItsBackground()
+    {
+        QStringList failures;
+        const QString pictures = dataDir + QStringLiteral("Pictures/");
+        for (int i = 0; i < TopicCatalogue::TopicCount; ++i) {
+            const Record* r = recordFor(i);
+            if (!r)
+                continue;
+            for (int n = 0; n < 9; ++n) {
+                const QString name = r->folder + QLatin1Char('/') + r->folder + QString::number(n) + QStringLiteral(".jpg");
+                const QImage img(pictures + name);
+                if (img.isNull())
+                    continue; // reported by the picture check
+                const double share = glance(img).strongShare;
+                if (share < 0.015)
+                    failures << QStringLiteral("%1 (%2): only %3 % of it stands out from the background")
+                                    .arg(name, r->words.value(n)).arg(share * 100, 0, 'f', 1);
+            }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }

@@ -526,31 +526,56 @@ void upDown(QPainter& p, const QStringList& a)
     }
 }
 
+// The compass without letters (an English-speaking child reads E where German writes O): the
+// named arrow is long and red, and at its tip stands what a child finds there: the cold north,
+// the midday sun in the south, the sun rising in the east and setting in the west.
 void compass(QPainter& p, const QStringList& a)
 {
     const QString d = a.value(0);
-    ellipse(p, QPointF(50, 52), 46, 46, QColor(200, 160, 90), 2.5);
-    ellipse(p, QPointF(50, 52), 38, 38, QColor(252, 250, 240), 1.5);
-    const struct { QString key; QString label; qreal ang; } dirs[] = {
-        {QStringLiteral("N"), QStringLiteral("N"), -90}, {QStringLiteral("E"), QStringLiteral("O"), 0},
-        {QStringLiteral("S"), QStringLiteral("S"), 90}, {QStringLiteral("W"), QStringLiteral("W"), 180}};
+    const QPointF c(50, 50);
+    ellipse(p, c, 28, 28, QColor(200, 160, 90), 2.2);
+    ellipse(p, c, 22, 22, QColor(252, 250, 240), 1.4);
+    const struct { QString key; qreal ang; } dirs[] = {
+        {QStringLiteral("N"), -90}, {QStringLiteral("E"), 0}, {QStringLiteral("S"), 90}, {QStringLiteral("W"), 180}};
     for (const auto& dir : dirs) {
-        const bool hot = dir.key == d;
+        if (dir.key == d)
+            continue;
         const qreal r = qDegreesToRadians(dir.ang);
-        const QPointF tip(50 + 30 * std::cos(r), 52 + 30 * std::sin(r));
-        const QPointF side1(50 + 7 * std::cos(r + M_PI / 2), 52 + 7 * std::sin(r + M_PI / 2));
-        const QPointF side2(50 - 7 * std::cos(r + M_PI / 2), 52 - 7 * std::sin(r + M_PI / 2));
-        fillShape(p, poly({QPointF(50, 52), side1, tip, side2}), hot ? QColor(225, 30, 30) : QColor(170, 170, 180), 1.2);
+        const QPointF u(std::cos(r), std::sin(r)), n(-u.y(), u.x());
+        fillShape(p, poly({c, c + n * 5, c + u * 20, c - n * 5}), QColor(180, 180, 190), 1);
     }
-    for (const auto& dir : dirs) {
-        const bool hot = dir.key == d;
-        const qreal r = qDegreesToRadians(dir.ang);
-        const QPointF at(50 + 42 * std::cos(r), 52 + 42 * std::sin(r));
-        const qreal s = hot ? 26 : 14;
-        drawOutlinedText(p, dir.label, QRectF(at - QPointF(s / 2, s / 2), QSizeF(s, s)),
-                         hot ? QColor(225, 30, 30) : QColor(90, 90, 90), Qt::white, hot ? 5 : 3);
+    const qreal ang = d == QLatin1String("N") ? -90 : d == QLatin1String("E") ? 0 : d == QLatin1String("S") ? 90 : 180;
+    const qreal r = qDegreesToRadians(ang);
+    const QPointF u(std::cos(r), std::sin(r)), n(-u.y(), u.x());
+    fillShape(p, poly({c - u * 8, c + n * 9, c + u * 33, c - n * 9}), QColor(225, 30, 30), 1.6);
+    ellipse(p, c, 4, 4, QColor(80, 80, 80), 1);
+    const QPointF cue = c + u * 47;
+    if (d == QLatin1String("N")) {
+        drawEmoji(p, QStringLiteral("❄️"), cue + QPointF(0, 2), 24);
+    } else if (d == QLatin1String("S")) {
+        drawEmoji(p, QStringLiteral("☀️"), cue - QPointF(0, 2), 26);
+    } else { // the sun on the horizon, rising or setting
+        const bool east = d == QLatin1String("E");
+        const QPointF h = cue + QPointF(east ? 6 : -6, 6);
+        p.save();
+        p.setClipRect(QRectF(h.x() - 30, h.y() - 30, 60, 30));
+        p.setPen(pen(QColor(220, 120, 20), 2.5));
+        for (int i = 0; i < 7; ++i) {
+            const qreal ra = M_PI + i * M_PI / 6;
+            p.drawLine(h + QPointF(std::cos(ra), std::sin(ra)) * 15, h + QPointF(std::cos(ra), std::sin(ra)) * 21);
+        }
+        ellipse(p, h, 12, 12, east ? QColor(255, 200, 40) : QColor(245, 110, 50), 1.4);
+        p.restore();
+        p.setPen(pen(QColor(60, 130, 60), 3));
+        p.drawLine(h - QPointF(20, 0), h + QPointF(20, 0));
+        // A small arrow beside it: up for rising, down for setting.
+        const QPointF ar = h + QPointF(east ? 18 : -18, -16);
+        p.setPen(pen(QColor(200, 80, 20), 2));
+        p.drawLine(ar + QPointF(0, 7), ar - QPointF(0, 7));
+        const qreal dy = east ? -7 : 7;
+        p.drawLine(ar + QPointF(0, dy), ar + QPointF(-4, dy * 0.4));
+        p.drawLine(ar + QPointF(0, dy), ar + QPointF(4, dy * 0.4));
     }
-    ellipse(p, QPointF(50, 52), 4, 4, QColor(80, 80, 80), 1);
 }
 
 // The house, whole or in section, with one part lit and the rest faded.
@@ -718,10 +743,17 @@ void toaster(QPainter& p, const QStringList&)
     drawEmoji(p, QStringLiteral("✨"), QPointF(92, 20), 14);
 }
 
+// The table as furniture: seen a little from above with all four legs and nothing on it, so
+// that it does not read as the "on" of the position pictures.
 void furnitureTable(QPainter& p, const QStringList&)
 {
-    table(p, 40);
-    drawEmoji(p, QStringLiteral("🍎"), QPointF(36, 33), 14);
+    const QColor wood(176, 112, 58);
+    box(p, QRectF(20, 46, 7, 40), wood.darker(125), 1);
+    box(p, QRectF(73, 46, 7, 40), wood.darker(125), 1);
+    fillShape(p, poly({{16, 30}, {84, 30}, {98, 48}, {2, 48}}), wood.lighter(110));
+    box(p, QRectF(2, 48, 96, 8), wood, 1);
+    box(p, QRectF(6, 56, 8, 40), wood.darker(110), 1);
+    box(p, QRectF(86, 56, 8, 40), wood.darker(110), 1);
 }
 
 void wardrobe(QPainter& p, const QStringList&)
@@ -1156,8 +1188,12 @@ void position(QPainter& p, const QStringList& a)
         crate(p, front);
         ballAt(p, {98, 90 - ball / 2}, ball);
     } else if (k == QLatin1String("front")) {
+        // Nearer than the box and half covering its front: in front, not beside.
         crate(p, front);
-        ballAt(p, {44, 96 - ball * 0.6}, ball * 1.2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawEllipse(QPointF(51, 98), 22, 4);
+        ballAt(p, {51, 98 - ball * 0.8}, ball * 1.6);
     } else if (k == QLatin1String("behind")) {
         ballAt(p, {80, 66}, ball * 0.85);
         crate(p, front);
@@ -1370,6 +1406,965 @@ void barrel(QPainter& p, const QStringList&)
     ellipse(p, QPointF(50, 8), 22, 4, wood.lighter(120), 2);
 }
 
+// ---- drawings added so that every word reads at sight ----
+
+void daisy(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(QColor(60, 130, 50), 4));
+    p.drawLine(QPointF(50, 55), QPointF(50, 100));
+    ellipse(p, QPointF(38, 86), 10, 4, QColor(80, 160, 60), 1.2);
+    ellipse(p, QPointF(62, 80), 10, 4, QColor(80, 160, 60), 1.2);
+    const QPointF c(50, 40);
+    for (int i = 0; i < 20; ++i) {
+        p.save();
+        p.translate(c);
+        p.rotate(i * 18);
+        QPainterPath petal;
+        petal.addEllipse(QRectF(8, -4.2, 30, 8.4));
+        p.setPen(pen(QColor(150, 150, 170), 1));
+        p.setBrush(i % 2 ? QColor(255, 255, 255) : QColor(250, 245, 250));
+        p.drawPath(petal);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 150, 190, 120));
+        p.drawEllipse(QRectF(30, -2.5, 8, 5));
+        p.restore();
+    }
+    QRadialGradient g(c - QPointF(3, 3), 12);
+    g.setColorAt(0, QColor(255, 230, 80));
+    g.setColorAt(1, QColor(235, 160, 20));
+    p.setPen(pen(QColor(190, 120, 20), 1.5));
+    p.setBrush(g);
+    p.drawEllipse(c, 11, 11);
+}
+
+void dandelion(QPainter& p, const QStringList&)
+{
+    const QColor leaf(70, 150, 50);
+    // The jagged leaves that give the plant its name.
+    for (int side : {-1, 1}) {
+        QPainterPath l;
+        l.moveTo(50, 98);
+        for (int i = 1; i <= 5; ++i)
+            l.lineTo(50 + side * (i * 7), 98 - i * 8 + (i % 2 ? 6 : -2));
+        l.lineTo(50 + side * 38, 50);
+        for (int i = 5; i >= 1; --i)
+            l.lineTo(50 + side * (i * 5), 98 - i * 7 + (i % 2 ? -4 : 4));
+        l.closeSubpath();
+        fillShape(p, l, leaf, 1.4);
+    }
+    p.setPen(pen(QColor(90, 150, 60), 3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath s1, s2;
+    s1.moveTo(48, 98); s1.quadTo(40, 60, 30, 34);
+    s2.moveTo(52, 98); s2.quadTo(62, 55, 72, 26);
+    p.drawPath(s1);
+    p.drawPath(s2);
+    // The yellow flower ...
+    const QPointF f(30, 30);
+    for (int ring = 0; ring < 3; ++ring)
+        for (int i = 0; i < 24; ++i) {
+            p.save();
+            p.translate(f);
+            p.rotate(i * 15 + ring * 7);
+            p.setPen(pen(QColor(220, 150, 0), 0.8));
+            p.setBrush(ring == 2 ? QColor(255, 190, 0) : QColor(255, 215, 30));
+            p.drawRoundedRect(QRectF(2, -2, 20 - ring * 6, 4), 2, 2);
+            p.restore();
+        }
+    // ... and the clock of seeds.
+    const QPointF c(72, 22);
+    p.setPen(pen(QColor(255, 255, 255, 230), 1));
+    for (int i = 0; i < 36; ++i) {
+        const qreal a = i * M_PI / 18;
+        const QPointF tip = c + QPointF(std::cos(a), std::sin(a)) * 19;
+        p.drawLine(c, tip);
+        p.drawEllipse(tip, 2.2, 2.2);
+    }
+    p.setPen(pen(QColor(150, 150, 150), 1));
+    p.setBrush(QColor(200, 190, 150));
+    p.drawEllipse(c, 3.5, 3.5);
+}
+
+void plum(QPainter& p, const QStringList&)
+{
+    const QColor skin(95, 40, 120);
+    // A whole plum ...
+    QPainterPath whole;
+    whole.addEllipse(QRectF(2, 24, 50, 58));
+    fillShape(p, whole, skin, 2);
+    p.setPen(pen(skin.darker(150), 1.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath crease;
+    crease.moveTo(27, 26);
+    crease.quadTo(14, 52, 24, 80);
+    p.drawPath(crease);
+    shine(p, QRectF(34, 36, 9, 16));
+    p.setPen(pen(QColor(110, 70, 30), 3));
+    p.drawLine(QPointF(27, 26), QPointF(31, 12));
+    QPainterPath leaf;
+    leaf.moveTo(31, 14);
+    leaf.quadTo(44, 0, 58, 8);
+    leaf.quadTo(46, 20, 31, 14);
+    fillShape(p, leaf, QColor(80, 160, 60), 1.4);
+    // ... and a half with its yellow flesh and the stone.
+    QPainterPath half;
+    half.addEllipse(QRectF(52, 34, 46, 54));
+    fillShape(p, half, skin, 2);
+    QPainterPath flesh;
+    flesh.addEllipse(QRectF(56, 38, 38, 46));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 200, 60));
+    p.drawPath(flesh);
+    QPainterPath stone;
+    stone.addEllipse(QRectF(68, 50, 14, 22));
+    fillShape(p, stone, QColor(170, 100, 50), 1.2);
+}
+
+void slipper(QPainter& p, const QStringList&)
+{
+    // A felt house shoe with a checked cap and an open heel.
+    QPainterPath sole;
+    sole.moveTo(4, 78);
+    sole.quadTo(2, 92, 20, 92);
+    sole.lineTo(86, 92);
+    sole.quadTo(100, 90, 98, 78);
+    sole.closeSubpath();
+    fillShape(p, sole, QColor(90, 60, 40));
+    QPainterPath upper;
+    upper.moveTo(40, 80);
+    upper.quadTo(46, 44, 76, 44);
+    upper.quadTo(98, 46, 98, 80);
+    upper.closeSubpath();
+    QPainterPath heel;
+    heel.moveTo(4, 80);
+    heel.quadTo(6, 66, 22, 66);
+    heel.lineTo(44, 66);
+    heel.lineTo(40, 80);
+    heel.closeSubpath();
+    fillShape(p, heel, QColor(40, 90, 170));
+    fillShape(p, upper, QColor(40, 90, 170));
+    p.save();
+    p.setClipPath(upper);
+    p.setPen(pen(QColor(220, 60, 60), 3));
+    for (int x = 30; x < 110; x += 9)
+        p.drawLine(QPointF(x, 40), QPointF(x, 90));
+    p.setPen(pen(QColor(255, 255, 255, 170), 2));
+    for (int y = 46; y < 90; y += 9)
+        p.drawLine(QPointF(30, y), QPointF(110, y));
+    p.restore();
+    p.setPen(pen(ink, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(upper);
+    // A fluffy pom-pom on the top.
+    for (int i = 0; i < 7; ++i)
+        ellipse(p, QPointF(64 + 6 * std::cos(i * 0.9), 46 + 5 * std::sin(i * 0.9)), 5, 5, QColor(250, 250, 250), 0.8);
+}
+
+void fork(QPainter& p, const QStringList&)
+{
+    const QColor steel(200, 205, 215);
+    p.save();
+    p.translate(50, 50);
+    p.rotate(-35);
+    QPainterPath f;
+    f.addRoundedRect(QRectF(-4, -6, 8, 56), 4, 4);
+    f.addRoundedRect(QRectF(-11, -22, 22, 18), 5, 5);
+    for (int i = 0; i < 4; ++i)
+        f.addRoundedRect(QRectF(-11 + i * 6.2, -50, 3.8, 32), 1.8, 1.8);
+    fillShape(p, f.simplified(), steel, 2);
+    shine(p, QRectF(-2, 10, 3, 30));
+    p.restore();
+}
+
+void dish(QPainter& p, const QStringList&)
+{
+    // A plain plate seen a little from above: rim and well.
+    ellipse(p, QPointF(50, 56), 48, 34, QColor(250, 250, 252), 2.2);
+    p.setPen(pen(QColor(40, 110, 200), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(50, 56), 42, 29);
+    ellipse(p, QPointF(50, 57), 30, 20, QColor(236, 238, 244), 1.4);
+    shine(p, QRectF(22, 38, 16, 6));
+}
+
+void cup(QPainter& p, const QStringList&)
+{
+    // An empty cup on its saucer, with a pattern so that it is no coffee.
+    ellipse(p, QPointF(50, 84), 46, 11, QColor(245, 245, 250), 2);
+    p.setPen(pen(QColor(230, 80, 110), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(50, 84), 40, 8);
+    QPainterPath handle;
+    handle.addEllipse(QRectF(68, 36, 26, 28));
+    handle.addEllipse(QRectF(75, 43, 12, 14));
+    handle.setFillRule(Qt::OddEvenFill);
+    fillShape(p, handle, QColor(245, 245, 250), 1.8);
+    QPainterPath body;
+    body.moveTo(16, 28);
+    body.lineTo(78, 28);
+    body.quadTo(78, 82, 47, 82);
+    body.quadTo(16, 82, 16, 28);
+    fillShape(p, body, QColor(250, 250, 253), 2.2);
+    for (int i = 0; i < 4; ++i)
+        ellipse(p, QPointF(27 + i * 13, 48), 4.5, 4.5, QColor(230, 80, 110), 1);
+    ellipse(p, QPointF(47, 28), 31, 6, QColor(225, 228, 236), 2);
+}
+
+void saucepan(QPainter& p, const QStringList&)
+{
+    const QColor steel(175, 182, 195);
+    box(p, QRectF(58, 40, 42, 9), QColor(40, 40, 46), 4);   // the long handle
+    QPainterPath body;
+    body.moveTo(6, 34);
+    body.lineTo(64, 34);
+    body.lineTo(62, 82);
+    body.quadTo(62, 88, 56, 88);
+    body.lineTo(14, 88);
+    body.quadTo(8, 88, 8, 82);
+    body.closeSubpath();
+    fillShape(p, body, steel, 2.2);
+    ellipse(p, QPointF(35, 34), 30, 7, QColor(120, 125, 135), 2);
+    shine(p, QRectF(14, 44, 8, 30));
+    // The lid leans on the side, so that the pan reads as empty.
+    p.save();
+    p.translate(20, 20);
+    p.rotate(-20);
+    ellipse(p, QPointF(0, 0), 22, 6, steel.lighter(110), 1.8);
+    box(p, QRectF(-5, -11, 10, 6), QColor(40, 40, 46), 2, 1.4);
+    p.restore();
+}
+
+void tap(QPainter& p, const QStringList&)
+{
+    const QColor chrome(190, 198, 210);
+    // The sink below ...
+    QPainterPath sink;
+    sink.moveTo(0, 70);
+    sink.lineTo(100, 70);
+    sink.lineTo(92, 98);
+    sink.lineTo(8, 98);
+    sink.closeSubpath();
+    fillShape(p, sink, QColor(235, 238, 243));
+    ellipse(p, QPointF(50, 72), 46, 5, QColor(200, 205, 215), 1.6);
+    // ... the tap on its pillar with a curved spout ...
+    box(p, QRectF(70, 30, 12, 42), chrome, 3);
+    QPainterPath spout;
+    spout.moveTo(76, 34);
+    spout.cubicTo(76, 8, 38, 4, 38, 30);
+    p.setPen(pen(ink, 13));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(spout);
+    p.setPen(pen(chrome, 9));
+    p.drawPath(spout);
+    box(p, QRectF(83, 36, 14, 7), QColor(210, 60, 60), 3, 1.6);     // hot
+    box(p, QRectF(55, 36, 14, 7), QColor(50, 110, 220), 3, 1.6);    // cold
+    // ... and the running water.
+    QLinearGradient w(QPointF(38, 34), QPointF(38, 72));
+    w.setColorAt(0, QColor(120, 190, 255, 230));
+    w.setColorAt(1, QColor(60, 140, 240, 200));
+    p.setPen(Qt::NoPen);
+    p.setBrush(w);
+    p.drawRoundedRect(QRectF(34, 34, 8, 38), 4, 4);
+    p.setBrush(QColor(60, 140, 240, 200));
+    p.drawEllipse(QPointF(38, 72), 12, 3);
+}
+
+void carSeat(QPainter& p, const QStringList&)
+{
+    const QColor cloth(70, 75, 90);
+    // A car seat from the side: the cushion, the back leaning back and the head rest.
+    QPainterPath back;
+    back.moveTo(24, 80);
+    back.quadTo(14, 50, 22, 22);
+    back.quadTo(30, 16, 40, 22);
+    back.quadTo(40, 52, 50, 78);
+    back.closeSubpath();
+    fillShape(p, back, cloth);
+    QPainterPath head;
+    head.addRoundedRect(QRectF(16, 2, 24, 16), 7, 7);
+    fillShape(p, head, cloth);
+    p.setPen(pen(QColor(160, 160, 170), 3));
+    p.drawLine(QPointF(25, 18), QPointF(25, 24));
+    p.drawLine(QPointF(32, 18), QPointF(32, 24));
+    QPainterPath cushion;
+    cushion.moveTo(24, 70);
+    cushion.quadTo(60, 64, 90, 68);
+    cushion.quadTo(98, 74, 92, 84);
+    cushion.lineTo(28, 88);
+    cushion.quadTo(18, 84, 24, 70);
+    fillShape(p, cushion, cloth.lighter(115));
+    // The stitching and the seat belt make it a car's.
+    p.setPen(QPen(QColor(200, 60, 60), 1.6, Qt::DashLine));
+    p.drawLine(QPointF(30, 30), QPointF(36, 70));
+    p.setPen(pen(QColor(30, 30, 34), 5));
+    p.drawLine(QPointF(38, 26), QPointF(62, 72));
+    box(p, QRectF(60, 70, 10, 6), QColor(190, 190, 200), 2, 1.2);
+    box(p, QRectF(34, 88, 56, 6), QColor(60, 60, 66), 1, 1.4);      // the rail it slides on
+}
+
+void bottle(QPainter& p, const QStringList&)
+{
+    // A plain water bottle with a blue cap and a label without words.
+    QPainterPath b;
+    b.moveTo(40, 10);
+    b.lineTo(60, 10);
+    b.lineTo(60, 20);
+    b.quadTo(74, 28, 74, 44);
+    b.lineTo(74, 90);
+    b.quadTo(74, 96, 68, 96);
+    b.lineTo(32, 96);
+    b.quadTo(26, 96, 26, 90);
+    b.lineTo(26, 44);
+    b.quadTo(26, 28, 40, 20);
+    b.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(225, 242, 255, 200));
+    p.drawPath(b);
+    p.save();
+    p.setClipRect(QRectF(0, 36, 100, 70));
+    p.setBrush(QColor(90, 170, 240, 210));
+    p.drawPath(b);
+    p.restore();
+    box(p, QRectF(26, 56, 48, 18), QColor(60, 170, 90), 1, 1.4);
+    drawEmoji(p, QStringLiteral("💧"), QPointF(50, 65), 12);
+    p.setPen(pen(QColor(70, 110, 150), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(b);
+    box(p, QRectF(38, 2, 24, 10), QColor(30, 90, 200), 2);
+    p.setPen(pen(QColor(255, 255, 255, 200), 3));
+    p.drawLine(QPointF(33, 42), QPointF(33, 88));
+}
+
+void colaBottle(QPainter& p, const QStringList&)
+{
+    // The curved cola bottle, dark brown drink, red label without words.
+    QPainterPath b;
+    b.moveTo(43, 6);
+    b.lineTo(57, 6);
+    b.cubicTo(58, 30, 70, 34, 68, 52);
+    b.cubicTo(66, 64, 62, 66, 66, 80);
+    b.quadTo(68, 96, 60, 97);
+    b.lineTo(40, 97);
+    b.quadTo(32, 96, 34, 80);
+    b.cubicTo(38, 66, 34, 64, 32, 52);
+    b.cubicTo(30, 34, 42, 30, 43, 6);
+    b.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 240, 235, 200));
+    p.drawPath(b);
+    p.save();
+    p.setClipRect(QRectF(0, 24, 100, 80));
+    p.setBrush(QColor(70, 30, 12));
+    p.drawPath(b);
+    p.restore();
+    p.save();
+    p.setClipPath(b);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 30, 40));
+    p.drawRect(QRectF(20, 54, 60, 14));
+    p.setPen(pen(Qt::white, 2));
+    p.drawLine(QPointF(28, 64), QPointF(72, 58));
+    p.restore();
+    p.setPen(pen(QColor(60, 90, 70), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(b);
+    box(p, QRectF(41, 1, 18, 7), QColor(220, 30, 40), 2, 1.4);
+    p.setPen(pen(QColor(255, 255, 255, 150), 2.5));
+    p.drawLine(QPointF(40, 36), QPointF(38, 50));
+    // Bubbles rise in it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    for (QPointF c : {QPointF(48, 40), QPointF(53, 32), QPointF(50, 80), QPointF(56, 88), QPointF(45, 74)})
+        p.drawEllipse(c, 1.8, 1.8);
+}
+
+void ranzen(QPainter& p, const QStringList&)
+{
+    // A German school satchel: a tall box with a flap, a reflector and a lock.
+    box(p, QRectF(14, 14, 72, 84), QColor(30, 120, 200), 10);
+    QPainterPath flap;
+    flap.moveTo(14, 24);
+    flap.quadTo(14, 14, 24, 14);
+    flap.lineTo(76, 14);
+    flap.quadTo(86, 14, 86, 24);
+    flap.lineTo(86, 62);
+    flap.quadTo(50, 72, 14, 62);
+    flap.closeSubpath();
+    fillShape(p, flap, QColor(250, 200, 40));
+    drawEmoji(p, QStringLiteral("⭐"), QPointF(50, 38), 24);
+    box(p, QRectF(44, 62, 12, 12), QColor(200, 200, 210), 2, 1.4);
+    box(p, QRectF(22, 78, 56, 8), QColor(250, 250, 250), 3, 1.2);    // reflector strip
+    p.setPen(pen(ink, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(34, 2, 32, 22), 0, 180 * 16);
+}
+
+void jersey(QPainter& p, const QStringList& a)
+{
+    const QColor c(a.value(0, QStringLiteral("#e53935")));
+    // A football shirt: short sleeves, a collar, a stripe and a big number.
+    QPainterPath s;
+    s.moveTo(36, 8);
+    s.lineTo(12, 16);
+    s.lineTo(0, 42);
+    s.lineTo(18, 50);
+    s.lineTo(24, 38);
+    s.lineTo(24, 96);
+    s.lineTo(76, 96);
+    s.lineTo(76, 38);
+    s.lineTo(82, 50);
+    s.lineTo(100, 42);
+    s.lineTo(88, 16);
+    s.lineTo(64, 8);
+    s.quadTo(50, 18, 36, 8);
+    fillShape(p, s, c);
+    p.save();
+    p.setClipPath(s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(0, 36, 100, 6));
+    p.drawRect(QRectF(0, 40, 21, 20));
+    p.drawRect(QRectF(79, 40, 21, 20));
+    p.restore();
+    p.setPen(pen(ink, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(s);
+    p.setPen(pen(Qt::white, 4));
+    QPainterPath collar;
+    collar.moveTo(38, 10);
+    collar.quadTo(50, 20, 62, 10);
+    p.drawPath(collar);
+    drawOutlinedText(p, a.value(1, QStringLiteral("10")), QRectF(32, 48, 36, 40), Qt::white, ink, 3);
+}
+
+void captainCap(QPainter& p, const QStringList&)
+{
+    // A white captain's cap with a black peak, gold braid and an anchor badge.
+    QPainterPath top;
+    top.moveTo(4, 46);
+    top.quadTo(0, 18, 50, 14);
+    top.quadTo(100, 18, 96, 46);
+    top.closeSubpath();
+    fillShape(p, top, QColor(252, 252, 255));
+    box(p, QRectF(12, 42, 76, 16), QColor(25, 30, 50), 3);
+    QPainterPath peak;
+    peak.moveTo(12, 56);
+    peak.quadTo(50, 80, 88, 56);
+    peak.closeSubpath();
+    fillShape(p, peak, QColor(20, 20, 25));
+    p.setPen(pen(QColor(230, 180, 40), 3));
+    p.drawLine(QPointF(18, 58), QPointF(82, 58));
+    ellipse(p, QPointF(50, 40), 11, 10, QColor(230, 180, 40), 1.4);
+    drawEmoji(p, QStringLiteral("⚓"), QPointF(50, 40), 14);
+}
+
+void shipWheel(QPainter& p, const QStringList&)
+{
+    const QColor wood(150, 90, 40);
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = i * M_PI / 4;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.setPen(pen(ink, 9));
+        p.drawLine(QPointF(50, 50) + d * 10, QPointF(50, 50) + d * 48);
+        p.setPen(pen(wood.lighter(120), 6));
+        p.drawLine(QPointF(50, 50) + d * 10, QPointF(50, 50) + d * 48);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(ink, 12));
+    p.drawEllipse(QPointF(50, 50), 34, 34);
+    p.setPen(pen(wood, 8));
+    p.drawEllipse(QPointF(50, 50), 34, 34);
+    ellipse(p, QPointF(50, 50), 11, 11, wood.darker(110), 2);
+    ellipse(p, QPointF(50, 50), 4, 4, QColor(230, 180, 40), 1.2);
+}
+
+void beeHat(QPainter& p, const QStringList&)
+{
+    // A beekeeper's hat with its veil of netting, to go over a face.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    QPainterPath veil;
+    veil.moveTo(8, 30);
+    veil.lineTo(92, 30);
+    veil.lineTo(98, 100);
+    veil.lineTo(2, 100);
+    veil.closeSubpath();
+    p.drawPath(veil);
+    p.save();
+    p.setClipPath(veil);
+    p.setPen(pen(QColor(60, 60, 60, 110), 0.8));
+    for (int i = -100; i < 200; i += 5) {
+        p.drawLine(QPointF(i, 20), QPointF(i + 80, 100));
+        p.drawLine(QPointF(i, 20), QPointF(i - 80, 100));
+    }
+    p.restore();
+    p.setPen(pen(QColor(150, 150, 150), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(veil);
+    ellipse(p, QPointF(50, 30), 50, 9, QColor(245, 235, 200), 2);
+    QPainterPath crown;
+    crown.moveTo(24, 30);
+    crown.quadTo(24, 2, 50, 2);
+    crown.quadTo(76, 2, 76, 30);
+    crown.closeSubpath();
+    fillShape(p, crown, QColor(245, 235, 200));
+}
+
+void hive(QPainter& p, const QStringList&)
+{
+    // Stacked wooden hive boxes with a roof and an entrance.
+    QPainterPath roof = poly({{4, 26}, {50, 6}, {96, 26}});
+    fillShape(p, roof, QColor(170, 60, 50));
+    for (int i = 0; i < 3; ++i)
+        box(p, QRectF(10, 26 + i * 23, 80, 23), i == 1 ? QColor(240, 190, 70) : QColor(230, 170, 60), 1.5);
+    box(p, QRectF(36, 90, 28, 5), QColor(40, 30, 20), 2, 1);
+    box(p, QRectF(6, 95, 88, 5), QColor(120, 80, 40), 1, 1.4);
+}
+
+void walkingStick(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(ink, 9));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath s;
+    s.moveTo(52, 98);
+    s.lineTo(52, 18);
+    s.quadTo(52, 4, 38, 4);
+    s.quadTo(26, 4, 26, 16);
+    p.drawPath(s);
+    p.setPen(pen(QColor(150, 95, 45), 5.5));
+    p.drawPath(s);
+    box(p, QRectF(48, 92, 8, 7), QColor(40, 40, 40), 1, 1);
+}
+
+void tape(QPainter& p, const QStringList&)
+{
+    // A tailor's tape measure hung round the neck, its two ends falling in front.
+    QPainterPath t;
+    t.moveTo(22, 0);
+    t.cubicTo(18, 40, 30, 70, 26, 100);
+    t.moveTo(78, 0);
+    t.cubicTo(82, 40, 70, 70, 74, 100);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 12, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(t);
+    p.setPen(QPen(QColor(250, 210, 40), 9, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(t);
+    p.setPen(QPen(ink, 9, Qt::CustomDashLine, Qt::FlatCap));
+    QPen ticks(QColor(60, 50, 40), 9, Qt::CustomDashLine, Qt::FlatCap);
+    ticks.setDashPattern({0.15, 0.9});
+    p.setPen(ticks);
+    p.drawPath(t);
+}
+
+void roadAhead(QPainter& p, const QStringList&)
+{
+    // A road running away from us to the horizon, an arrow on it pointing along it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 190, 90));
+    p.drawRect(QRectF(-40, 30, 180, 70));
+    p.setBrush(QColor(150, 205, 250));
+    p.drawRect(QRectF(-40, -4, 180, 34));
+    fillShape(p, poly({{44, 30}, {56, 30}, {110, 100}, {-10, 100}}), QColor(90, 90, 100), 1.5);
+    p.setPen(QPen(QColor(255, 255, 255), 2.5, Qt::DashLine));
+    p.drawLine(QPointF(50, 34), QPointF(50, 100));
+    QPainterPath arrow = poly({{50, 38}, {66, 62}, {57, 62}, {60, 96}, {40, 96}, {43, 62}, {34, 62}});
+    fillShape(p, arrow, QColor(255, 255, 255), 2);
+    drawEmoji(p, QStringLiteral("🌳"), QPointF(8, 30), 30);
+    drawEmoji(p, QStringLiteral("🌳"), QPointF(90, 32), 26);
+}
+
+void branch(QPainter& p, const QStringList&)
+{
+    // A cherry branch in bloom: the flowers grow on the wood, not on stems of their own.
+    p.setPen(pen(QColor(90, 55, 35), 7));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath b;
+    b.moveTo(-20, 96);
+    b.quadTo(40, 70, 110, 20);
+    b.moveTo(40, 70);
+    b.quadTo(50, 40, 40, 10);
+    p.drawPath(b);
+    for (QPointF c : {QPointF(14, 72), QPointF(60, 52), QPointF(92, 26), QPointF(44, 30), QPointF(30, 84),
+                      QPointF(78, 44), QPointF(41, 12), QPointF(106, 12)})
+        drawEmoji(p, QStringLiteral("🌸"), c, 26);
+    for (QPointF c : {QPointF(70, 60), QPointF(52, 16)})
+        ellipse(p, c, 7, 3.5, QColor(100, 170, 70), 1);
+}
+
+void pond(QPainter& p, const QStringList&)
+{
+    // Open water with round floating leaves, each with its notch.
+    ellipse(p, QPointF(50, 66), 62, 30, QColor(70, 140, 200), 2);
+    p.setPen(pen(QColor(255, 255, 255, 120), 1.5));
+    p.drawArc(QRectF(8, 80, 30, 8), 0, 180 * 16);
+    p.drawArc(QRectF(64, 84, 26, 6), 0, 180 * 16);
+    for (QPointF c : {QPointF(14, 72), QPointF(84, 70), QPointF(60, 88)}) {
+        QPainterPath leaf;
+        leaf.moveTo(c);
+        leaf.arcTo(QRectF(c.x() - 14, c.y() - 7, 28, 14), 20, 320);
+        leaf.closeSubpath();
+        fillShape(p, leaf, QColor(70, 160, 60), 1.4);
+    }
+}
+
+void stall(QPainter& p, const QStringList&)
+{
+    // A shop counter across the front with a till on it.
+    box(p, QRectF(-20, 62, 140, 40), QColor(180, 120, 70), 2);
+    box(p, QRectF(-24, 56, 148, 8), QColor(220, 170, 110), 2);
+    p.setPen(pen(QColor(150, 95, 50), 1.5));
+    for (int x = 0; x < 120; x += 20)
+        p.drawLine(QPointF(x, 66), QPointF(x, 100));
+    box(p, QRectF(66, 34, 36, 24), QColor(90, 95, 110), 3);        // the till
+    box(p, QRectF(70, 22, 26, 12), QColor(60, 60, 70), 2);
+    box(p, QRectF(72, 24, 22, 8), QColor(120, 230, 140), 1, 1);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            box(p, QRectF(70 + c * 7.5, 38 + r * 8, 5, 5), QColor(230, 230, 235), 1, 0.8);
+}
+
+void crateOpen(QPainter& p, const QStringList&)
+{
+    crate(p, QRectF(14, 40, 62, 56), true);
+}
+
+void stage(QPainter& p, const QStringList&)
+{
+    // Red curtains drawn back, a wooden stage floor and a spotlight.
+    p.setPen(Qt::NoPen);
+    QRadialGradient g(QPointF(50, 60), 50);
+    g.setColorAt(0, QColor(255, 250, 200, 220));
+    g.setColorAt(1, QColor(255, 250, 200, 0));
+    p.setBrush(g);
+    p.drawPolygon(poly({{40, -20}, {60, -20}, {100, 96}, {0, 96}}).toFillPolygon());
+    box(p, QRectF(-40, 86, 180, 16), QColor(170, 110, 60), 1);
+    for (int side : {0, 1}) {
+        QPainterPath c;
+        const qreal x0 = side ? 140 : -40, x1 = side ? 96 : 4;
+        c.moveTo(x0, -20);
+        c.lineTo(x1 + (side ? -10 : 10), -20);
+        c.quadTo(x1, 40, x1 + (side ? 14 : -14), 88);
+        c.lineTo(x0, 88);
+        c.closeSubpath();
+        fillShape(p, c, QColor(190, 30, 40));
+    }
+    box(p, QRectF(-40, -20, 180, 12), QColor(160, 20, 30), 1);
+}
+
+void bubbles(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(QColor(255, 255, 255, 220), 2));
+    p.setBrush(QColor(255, 255, 255, 60));
+    for (auto [c, r] : {std::pair{QPointF(30, 90), 6.0}, {QPointF(44, 68), 8.0}, {QPointF(34, 44), 10.0},
+                        {QPointF(52, 18), 12.0}})
+        p.drawEllipse(c, r, r);
+}
+
+void sound(QPainter& p, const QStringList&)
+{
+    // Sound waves going out to the right.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(pen(QColor(230, 60, 40), 6));
+        const qreal r = 16 + i * 16;
+        p.drawArc(QRectF(10 - r, 50 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+}
+
+void trail(QPainter& p, const QStringList&)
+{
+    // A snail's shining trail behind it.
+    p.setPen(pen(QColor(160, 200, 230, 200), 7));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath t;
+    t.moveTo(100, 50);
+    t.cubicTo(70, 40, 40, 62, 0, 48);
+    p.drawPath(t);
+    p.setPen(pen(QColor(255, 255, 255, 220), 2));
+    p.drawPath(t);
+}
+
+void podium(QPainter& p, const QStringList&)
+{
+    box(p, QRectF(34, 40, 32, 60), QColor(250, 200, 40), 2);
+    box(p, QRectF(2, 60, 32, 40), QColor(200, 205, 215), 2);
+    box(p, QRectF(66, 72, 32, 28), QColor(205, 130, 60), 2);
+    drawOutlinedText(p, QStringLiteral("1"), QRectF(40, 56, 20, 26), QColor(40, 40, 90), Qt::white, 3);
+    drawOutlinedText(p, QStringLiteral("2"), QRectF(8, 70, 20, 22), QColor(40, 40, 90), Qt::white, 3);
+    drawOutlinedText(p, QStringLiteral("3"), QRectF(72, 78, 20, 18), QColor(40, 40, 90), Qt::white, 3);
+}
+
+void pointer(QPainter& p, const QStringList&)
+{
+    // A red arrow pointing right, to be placed and turned towards the part it names.
+    QPainterPath a = poly({{0, 42}, {62, 42}, {62, 28}, {100, 50}, {62, 72}, {62, 58}, {0, 58}});
+    p.setPen(pen(Qt::white, 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(a);
+    fillShape(p, a, QColor(230, 40, 40), 2);
+}
+
+void checkerboard(QPainter& p, const QStringList&)
+{
+    // A chess board seen a little from above.
+    const QPointF tl(18, 40), tr(82, 40), br(100, 92), bl(0, 92);
+    auto at = [&](qreal u, qreal v) {
+        const QPointF top = tl + (tr - tl) * u, bottom = bl + (br - bl) * u;
+        return top + (bottom - top) * v;
+    };
+    fillShape(p, poly({tl + QPointF(-3, -2), tr + QPointF(3, -2), br + QPointF(4, 3), bl + QPointF(-4, 3)}),
+              QColor(120, 70, 30), 2);
+    p.setPen(Qt::NoPen);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) {
+            p.setBrush((r + c) % 2 ? QColor(110, 70, 40) : QColor(240, 220, 180));
+            p.drawPolygon(poly({at(c / 8.0, r / 8.0), at((c + 1) / 8.0, r / 8.0), at((c + 1) / 8.0, (r + 1) / 8.0),
+                                at(c / 8.0, (r + 1) / 8.0)}).toFillPolygon());
+        }
+}
+
+void needles(QPainter& p, const QStringList&)
+{
+    // Two knitting needles crossing in a piece of knitting.
+    for (int side : {-1, 1}) {
+        p.setPen(pen(ink, 5.5));
+        p.drawLine(QPointF(50 - side * 42, 8), QPointF(50 + side * 30, 92));
+        p.setPen(pen(QColor(200, 205, 215), 3.5));
+        p.drawLine(QPointF(50 - side * 42, 8), QPointF(50 + side * 30, 92));
+        ellipse(p, QPointF(50 - side * 42, 8), 5, 5, QColor(230, 60, 90), 1.4);
+    }
+    QPainterPath piece;
+    piece.addRoundedRect(QRectF(22, 44, 56, 40), 4, 4);
+    fillShape(p, piece, QColor(230, 60, 90), 2);
+    p.setPen(pen(QColor(170, 30, 60), 1.4));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const QPointF o(27 + c * 7.6, 50 + r * 9);
+            p.drawLine(o, o + QPointF(3, 5));
+            p.drawLine(o + QPointF(6, 0), o + QPointF(3, 5));
+        }
+}
+
+void cardFan(QPainter& p, const QStringList&)
+{
+    // A hand of playing cards, fanned out.
+    const QString suits[] = {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"), QStringLiteral("♦"),
+                             QStringLiteral("♥")};
+    for (int i = 0; i < 5; ++i) {
+        p.save();
+        p.translate(50, 96);
+        p.rotate(-40 + i * 20);
+        box(p, QRectF(-18, -86, 36, 54), Qt::white, 4, 2);
+        const bool red = i % 2 == 1 || i == 3;
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(20);
+        p.setFont(f);
+        p.setPen(red ? QColor(220, 30, 40) : QColor(20, 20, 20));
+        p.drawText(QRectF(-18, -80, 36, 40), Qt::AlignCenter, suits[i]);
+        p.restore();
+    }
+}
+
+void bellButton(QPainter& p, const QStringList&)
+{
+    // A doorbell: the plate beside a door with its round button, and the ring it makes.
+    box(p, QRectF(26, 20, 34, 62), QColor(200, 170, 110), 5);
+    ellipse(p, QPointF(43, 40), 10, 10, QColor(250, 250, 250), 2);
+    ellipse(p, QPointF(43, 40), 5, 5, QColor(240, 200, 60), 1.4);
+    box(p, QRectF(32, 60, 22, 10), QColor(250, 250, 250), 1, 1.4);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(pen(QColor(230, 120, 20), 3.5));
+        const qreal r = 18 + i * 10;
+        p.drawArc(QRectF(43 - r, 40 - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
+    }
+}
+
+void fishBowl(QPainter& p, const QStringList&)
+{
+    QPainterPath bowl;
+    bowl.addEllipse(QRectF(8, 14, 84, 82));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(225, 245, 255, 150));
+    p.drawPath(bowl);
+    p.save();
+    p.setClipRect(QRectF(0, 34, 100, 70));
+    p.setBrush(QColor(90, 170, 240, 190));
+    p.drawPath(bowl);
+    p.restore();
+    p.setBrush(QColor(230, 200, 150));
+    p.drawChord(QRectF(8, 14, 84, 82), -130 * 16, 80 * 16);
+    drawEmoji(p, QStringLiteral("🐟"), QPointF(52, 62), 40, 32);
+    p.setPen(pen(QColor(90, 130, 170), 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bowl);
+    ellipse(p, QPointF(50, 18), 24, 4, QColor(200, 230, 250), 1.6);
+    p.setPen(pen(QColor(255, 255, 255, 200), 3));
+    p.drawArc(QRectF(16, 24, 30, 50), 110 * 16, 60 * 16);
+}
+
+void cage(QPainter& p, const QStringList&)
+{
+    // A bird cage with a perch: the bird goes in front of the perch.
+    const QColor wire(180, 150, 60);
+    ellipse(p, QPointF(50, 4), 5, 4, wire, 1.4);
+    p.setPen(pen(wire, 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath dome;
+    dome.moveTo(10, 40);
+    dome.quadTo(10, 8, 50, 8);
+    dome.quadTo(90, 8, 90, 40);
+    p.drawPath(dome);
+    for (int i = 0; i <= 8; ++i) {
+        const qreal x = 10 + i * 10;
+        const qreal top = 40 - std::sqrt(std::max(0.0, 1 - std::pow((x - 50) / 40.0, 2))) * 32;
+        p.drawLine(QPointF(x, top), QPointF(x, 92));
+    }
+    p.setPen(pen(QColor(140, 90, 40), 4));
+    p.drawLine(QPointF(20, 66), QPointF(80, 66));
+    box(p, QRectF(4, 90, 92, 8), wire.darker(110), 2);
+}
+
+void openBook(QPainter& p, const QStringList&)
+{
+    // An open picture book: the pictures themselves go on its pages.
+    QPainterPath cover;
+    cover.moveTo(2, 24);
+    cover.lineTo(50, 30);
+    cover.lineTo(98, 24);
+    cover.lineTo(98, 88);
+    cover.lineTo(50, 94);
+    cover.lineTo(2, 88);
+    cover.closeSubpath();
+    fillShape(p, cover, QColor(220, 60, 60));
+    for (int side : {-1, 1}) {
+        QPainterPath page;
+        page.moveTo(50, 26);
+        page.quadTo(50 + side * 24, 16, 50 + side * 44, 20);
+        page.lineTo(50 + side * 44, 82);
+        page.quadTo(50 + side * 24, 78, 50, 88);
+        page.closeSubpath();
+        fillShape(p, page, QColor(255, 252, 240), 1.6);
+    }
+}
+
+
+void pingPongTable(QPainter& p, const QStringList&)
+{
+    // A table tennis table in perspective with its net.
+    const QColor top(30, 110, 80);
+    fillShape(p, poly({{22, 40}, {78, 40}, {100, 80}, {0, 80}}), top, 2);
+    p.setPen(pen(Qt::white, 2));
+    p.drawLine(QPointF(50, 40), QPointF(50, 80));
+    p.drawPolygon(poly({{23, 41}, {77, 41}, {98, 79}, {2, 79}}).toFillPolygon());
+    box(p, QRectF(6, 80, 6, 18), QColor(60, 60, 60), 1, 1);
+    box(p, QRectF(88, 80, 6, 18), QColor(60, 60, 60), 1, 1);
+    fillShape(p, poly({{10, 60}, {90, 60}, {90, 52}, {10, 52}}), QColor(240, 240, 240, 200), 1.2);
+}
+
+void necklace(QPainter& p, const QStringList&)
+{
+    // A string of pearls hanging in a loop, with a heart pendant.
+    const QPointF a(14, 14), c(50, 120), b(86, 14);
+    for (int i = 0; i <= 24; ++i) {
+        const QPointF at = onQuad(a, c, b, i / 24.0);
+        QRadialGradient g(at - QPointF(1.5, 1.5), 5);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, QColor(215, 210, 225));
+        p.setPen(pen(QColor(150, 145, 165), 1));
+        p.setBrush(g);
+        p.drawEllipse(at, 4.2, 4.2);
+    }
+    drawEmoji(p, QStringLiteral("❤️"), QPointF(50, 80), 18);
+    box(p, QRectF(8, 8, 12, 8), QColor(230, 190, 60), 2, 1.2);
+    box(p, QRectF(80, 8, 12, 8), QColor(230, 190, 60), 2, 1.2);
+}
+
+void mushroom(QPainter& p, const QStringList&)
+{
+    // An edible button mushroom, whole and cut, not the poisonous red toadstool.
+    QPainterPath stem;
+    stem.moveTo(24, 56);
+    stem.quadTo(20, 86, 26, 92);
+    stem.lineTo(46, 92);
+    stem.quadTo(50, 86, 46, 56);
+    stem.closeSubpath();
+    fillShape(p, stem, QColor(245, 238, 225));
+    QPainterPath cap;
+    cap.moveTo(2, 60);
+    cap.cubicTo(2, 18, 68, 18, 68, 60);
+    cap.quadTo(35, 68, 2, 60);
+    fillShape(p, cap, QColor(215, 185, 150));
+    shine(p, QRectF(14, 30, 16, 8));
+    // The cut half shows the gills.
+    QPainterPath half;
+    half.moveTo(60, 66);
+    half.cubicTo(60, 36, 100, 36, 100, 66);
+    half.lineTo(86, 66);
+    half.lineTo(86, 94);
+    half.lineTo(74, 94);
+    half.lineTo(74, 66);
+    half.closeSubpath();
+    fillShape(p, half, QColor(250, 244, 232));
+    p.setPen(pen(QColor(150, 110, 80), 1.2));
+    for (int i = 0; i < 6; ++i)
+        p.drawLine(QPointF(64 + i * 6, 64), QPointF(80, 60));
+    p.setPen(pen(QColor(180, 150, 115), 3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath rim;
+    rim.moveTo(60, 66);
+    rim.cubicTo(60, 36, 100, 36, 100, 66);
+    p.drawPath(rim);
+}
+
+void dollBody(QPainter& p, const QStringList&)
+{
+    // A doll's body in a dress with stiff arms and legs; a face emoji goes on top.
+    const QColor skin(250, 205, 160);
+    box(p, QRectF(36, 70, 10, 26), skin, 4, 1.6);
+    box(p, QRectF(54, 70, 10, 26), skin, 4, 1.6);
+    box(p, QRectF(33, 92, 15, 8), QColor(200, 30, 60), 3, 1.4);
+    box(p, QRectF(52, 92, 15, 8), QColor(200, 30, 60), 3, 1.4);
+    p.save();
+    p.translate(30, 26);
+    p.rotate(25);
+    box(p, QRectF(-5, 0, 10, 34), skin, 4, 1.6);
+    p.restore();
+    p.save();
+    p.translate(70, 26);
+    p.rotate(-25);
+    box(p, QRectF(-5, 0, 10, 34), skin, 4, 1.6);
+    p.restore();
+    fillShape(p, poly({{38, 18}, {62, 18}, {84, 76}, {16, 76}}), QColor(240, 120, 170));
+    p.setPen(pen(Qt::white, 3));
+    p.drawLine(QPointF(20, 68), QPointF(80, 68));
+    ellipse(p, QPointF(50, 30), 4, 4, Qt::white, 1);
+    ellipse(p, QPointF(50, 44), 4, 4, Qt::white, 1);
+}
+
+void track(QPainter& p, const QStringList&)
+{
+    // A toy railway: an oval of wooden track on the play mat.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(150, 100, 55), 16));
+    p.drawEllipse(QPointF(50, 58), 50, 30);
+    p.setPen(pen(QColor(205, 160, 100), 12));
+    p.drawEllipse(QPointF(50, 58), 50, 30);
+    p.setPen(pen(QColor(150, 100, 55), 1.6));
+    p.drawEllipse(QPointF(50, 58), 47, 27);
+    p.drawEllipse(QPointF(50, 58), 53, 33);
+}
+
+void cymbal(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(QColor(90, 90, 100), 3));
+    p.drawLine(QPointF(50, 30), QPointF(50, 100));
+    p.drawLine(QPointF(50, 100), QPointF(34, 100));
+    p.drawLine(QPointF(50, 100), QPointF(66, 100));
+    ellipse(p, QPointF(50, 28), 40, 9, QColor(235, 190, 60), 2);
+    ellipse(p, QPointF(50, 25), 7, 3, QColor(200, 150, 40), 1.2);
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -1393,7 +2388,24 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("pos"), position}, {QStringLiteral("hop"), hop}, {QStringLiteral("napkin"), napkin},
         {QStringLiteral("shop"), shop}, {QStringLiteral("tyre"), tyre}, {QStringLiteral("fog"), fog},
         {QStringLiteral("card"), card}, {QStringLiteral("calgrid"), calgrid}, {QStringLiteral("comb"), comb},
-        {QStringLiteral("barrel"), barrel},
+        {QStringLiteral("barrel"), barrel}, {QStringLiteral("daisy"), daisy},
+        {QStringLiteral("dandelion"), dandelion}, {QStringLiteral("plum"), plum}, {QStringLiteral("slipper"), slipper},
+        {QStringLiteral("fork"), fork}, {QStringLiteral("dish"), dish}, {QStringLiteral("cup"), cup},
+        {QStringLiteral("saucepan"), saucepan}, {QStringLiteral("tap"), tap}, {QStringLiteral("carseat"), carSeat},
+        {QStringLiteral("bottle"), bottle}, {QStringLiteral("colabottle"), colaBottle},
+        {QStringLiteral("ranzen"), ranzen}, {QStringLiteral("jersey"), jersey},
+        {QStringLiteral("captaincap"), captainCap}, {QStringLiteral("shipwheel"), shipWheel},
+        {QStringLiteral("beehat"), beeHat}, {QStringLiteral("hive"), hive}, {QStringLiteral("stick"), walkingStick},
+        {QStringLiteral("tape"), tape}, {QStringLiteral("road"), roadAhead}, {QStringLiteral("branch"), branch},
+        {QStringLiteral("pond"), pond}, {QStringLiteral("stall"), stall}, {QStringLiteral("openbox"), crateOpen},
+        {QStringLiteral("stage"), stage}, {QStringLiteral("bubbles"), bubbles}, {QStringLiteral("sound"), sound},
+        {QStringLiteral("trail"), trail}, {QStringLiteral("podium"), podium},
+        {QStringLiteral("pointer"), pointer}, {QStringLiteral("checkerboard"), checkerboard},
+        {QStringLiteral("needles"), needles}, {QStringLiteral("cardfan"), cardFan},
+        {QStringLiteral("bellbutton"), bellButton}, {QStringLiteral("fishbowl"), fishBowl}, {QStringLiteral("cage"), cage},
+        {QStringLiteral("openbook"), openBook}, {QStringLiteral("pingpong"), pingPongTable},
+        {QStringLiteral("necklace"), necklace}, {QStringLiteral("mushroom"), mushroom},
+        {QStringLiteral("dollbody"), dollBody}, {QStringLiteral("track"), track}, {QStringLiteral("cymbal"), cymbal},
     };
     return table;
 }
@@ -1471,6 +2483,310 @@ void tens(QPainter& p, const QStringList& a, const QRectF& slot)
         }
 }
 
+// ---- scenes, laid out in picture pixels over the whole picture ----
+
+// The sky of a time of day, for windows and for outdoor scenes.
+struct Sky { QColor top, bottom; QPointF sun; bool moon; QColor sunColour; };
+
+Sky skyFor(const QString& when, const QRectF& r)
+{
+    auto at = [&](qreal fx, qreal fy) { return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()); };
+    if (when == QLatin1String("morning"))
+        return {QColor(255, 190, 140), QColor(255, 235, 190), at(0.3, 0.92), false, QColor(255, 150, 40)};
+    if (when == QLatin1String("afternoon"))
+        return {QColor(90, 170, 240), QColor(190, 225, 250), at(0.78, 0.45), false, QColor(255, 210, 40)};
+    if (when == QLatin1String("evening"))
+        return {QColor(70, 60, 130), QColor(250, 130, 90), at(0.7, 0.95), false, QColor(240, 90, 40)};
+    if (when == QLatin1String("night"))
+        return {QColor(15, 20, 60), QColor(40, 50, 110), at(0.7, 0.3), true, QColor(250, 240, 180)};
+    return {QColor(70, 160, 240), QColor(170, 215, 250), at(0.5, 0.22), false, QColor(255, 215, 40)};   // noon
+}
+
+void paintSky(QPainter& p, const QString& when, const QRectF& r, qreal sunRadius)
+{
+    const Sky s = skyFor(when, r);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, s.top);
+    g.setColorAt(1, s.bottom);
+    p.fillRect(r, g);
+    p.save();
+    p.setClipRect(r);
+    if (s.moon) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.sunColour);
+        p.drawEllipse(s.sun, sunRadius, sunRadius);
+        p.setBrush(s.top);
+        p.drawEllipse(s.sun + QPointF(sunRadius * 0.45, -sunRadius * 0.3), sunRadius * 0.85, sunRadius * 0.85);
+        p.setBrush(QColor(255, 250, 210));
+        for (QPointF f : {QPointF(0.15, 0.2), QPointF(0.35, 0.45), QPointF(0.5, 0.15), QPointF(0.9, 0.6), QPointF(0.25, 0.75)})
+            p.drawEllipse(QPointF(r.left() + f.x() * r.width(), r.top() + f.y() * r.height()), 1.8, 1.8);
+    } else {
+        QRadialGradient glow(s.sun, sunRadius * 2.2);
+        glow.setColorAt(0, QColor(255, 255, 220, 200));
+        glow.setColorAt(1, QColor(255, 255, 220, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(s.sun, sunRadius * 2.2, sunRadius * 2.2);
+        p.setPen(pen(s.sunColour.darker(120), 1.5));
+        p.setBrush(s.sunColour);
+        p.drawEllipse(s.sun, sunRadius, sunRadius);
+    }
+    p.restore();
+}
+
+void window(QPainter& p, const QRectF& r, const QString& when)
+{
+    paintSky(p, when, r, r.width() * 0.14);
+    p.setPen(pen(QColor(250, 250, 250), 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+    p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    p.setPen(pen(ink, 1.5));
+    p.drawRect(r.adjusted(-3, -3, 3, 3));
+    box(p, QRectF(r.left() - 8, r.bottom() + 2, r.width() + 16, 6), QColor(250, 250, 250), 1, 1.4);
+}
+
+// A meal: the wall with its window showing the time of day, and the table in front.
+void meal(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    const QString when = a.value(0);
+    const bool evening = when == QLatin1String("night");
+    p.fillRect(s, evening ? QColor(120, 90, 70) : QColor(250, 230, 190));
+    window(p, QRectF(s.left() + 22, s.top() + 14, 84, 70), when);
+    if (evening) { // the lamp is on
+        QRadialGradient g(QPointF(s.left() + 185, s.top() + 30), 110);
+        g.setColorAt(0, QColor(255, 220, 140, 160));
+        g.setColorAt(1, QColor(255, 220, 140, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRect(s);
+        p.setPen(pen(ink, 1.5));
+        p.drawLine(QPointF(s.left() + 185, s.top()), QPointF(s.left() + 185, s.top() + 16));
+        QPainterPath shade = poly({{s.left() + 172, s.top() + 30}, {s.left() + 178, s.top() + 16},
+                                   {s.left() + 192, s.top() + 16}, {s.left() + 198, s.top() + 30}});
+        fillShape(p, shade, QColor(250, 200, 90), 1.4);
+    }
+    box(p, QRectF(s.left() - 4, s.top() + 118, s.width() + 8, 12), QColor(190, 120, 60), 2);
+    box(p, QRectF(s.left() - 4, s.top() + 130, s.width() + 8, 60), QColor(150, 90, 45), 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawRect(QRectF(s.left(), s.top() + 130, s.width(), 6));
+}
+
+// A room: wall, wooden floor and, unless told otherwise, a window.
+void room(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    const QColor wall(a.value(0, QStringLiteral("#f4e3c1")));
+    p.fillRect(s, wall);
+    const qreal floorY = s.top() + 128;
+    QLinearGradient f(QPointF(0, floorY), QPointF(0, s.bottom()));
+    f.setColorAt(0, QColor(190, 135, 80));
+    f.setColorAt(1, QColor(160, 105, 55));
+    p.fillRect(QRectF(s.left(), floorY, s.width(), s.bottom() - floorY), f);
+    p.setPen(pen(QColor(140, 90, 45), 1));
+    for (int i = 1; i < 4; ++i)
+        p.drawLine(QPointF(s.left(), floorY + i * 13), QPointF(s.right(), floorY + i * 13));
+    box(p, QRectF(s.left() - 2, floorY - 5, s.width() + 4, 6), wall.darker(125), 1, 1);
+    if (a.value(1) != QLatin1String("nowindow"))
+        window(p, QRectF(s.left() + (a.value(1) == QLatin1String("right") ? 180 : 20), s.top() + 16, 50, 50),
+               a.value(2, QStringLiteral("noon")));
+}
+
+// Outdoors at a time of day: the sky and a meadow.
+void outdoors(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    paintSky(p, a.value(0), s, 18);
+    const bool night = a.value(0) == QLatin1String("night");
+    p.setPen(Qt::NoPen);
+    p.setBrush(night ? QColor(30, 60, 40) : QColor(110, 185, 80));
+    QPainterPath hill;
+    hill.moveTo(s.left(), s.top() + 140);
+    hill.quadTo(s.center().x(), s.top() + 118, s.right(), s.top() + 138);
+    hill.lineTo(s.bottomRight());
+    hill.lineTo(s.bottomLeft());
+    hill.closeSubpath();
+    p.drawPath(hill);
+}
+
+// The same room lit or dark: the contrast is the word.
+void lightRoom(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    const bool on = a.value(0) == QLatin1String("on");
+    room(p, {on ? QStringLiteral("#fff4c8") : QStringLiteral("#27304f"), QStringLiteral("left"),
+             on ? QStringLiteral("noon") : QStringLiteral("night")}, s);
+    const QPointF bulb(s.left() + 170, s.top() + 52);
+    if (on) {
+        QRadialGradient g(bulb, 150);
+        g.setColorAt(0, QColor(255, 255, 210, 200));
+        g.setColorAt(1, QColor(255, 255, 210, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRect(s);
+        p.setPen(pen(QColor(255, 200, 40), 3));
+        for (int i = 0; i < 10; ++i) {
+            const qreal ang = i * M_PI / 5;
+            const QPointF d(std::cos(ang), std::sin(ang));
+            p.drawLine(bulb + d * 26, bulb + d * 40);
+        }
+    }
+    p.setPen(pen(on ? ink : QColor(90, 90, 110), 2));
+    p.drawLine(QPointF(bulb.x(), s.top()), QPointF(bulb.x(), bulb.y() - 18));
+    QPainterPath shade = poly({{bulb.x() - 24, bulb.y() - 4}, {bulb.x() - 12, bulb.y() - 20},
+                               {bulb.x() + 12, bulb.y() - 20}, {bulb.x() + 24, bulb.y() - 4}});
+    fillShape(p, shade, on ? QColor(250, 120, 60) : QColor(60, 50, 70), 1.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(on ? QColor(255, 250, 190) : QColor(70, 70, 80));
+    p.drawEllipse(QPointF(bulb.x(), bulb.y()), 9, 7);
+    if (!on) { // only the faint outlines of a bed and a chair
+        p.setPen(pen(QColor(90, 100, 140), 2));
+        p.setBrush(QColor(40, 46, 75));
+        p.drawRoundedRect(QRectF(s.left() + 95, s.top() + 110, 110, 28), 4, 4);
+        p.drawRoundedRect(QRectF(s.left() + 95, s.top() + 92, 22, 46), 4, 4);
+    } else {
+        drawEmoji(p, QStringLiteral("🛏️"), QPointF(s.left() + 150, s.top() + 118), 90);
+    }
+}
+
+// A child seen from the front whose hands show where it hurts.
+void kid(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    const QString pose = a.value(0);
+    const QColor shirt(a.value(2, QStringLiteral("#3a8ee6")));
+    const QColor skin(250, 200, 150);
+    const qreal cx = s.center().x();
+    QPainterPath body;
+    body.moveTo(cx - 34, s.top() + 112);
+    body.quadTo(cx - 40, s.top() + 104, cx - 20, s.top() + 100);
+    body.lineTo(cx + 20, s.top() + 100);
+    body.quadTo(cx + 40, s.top() + 104, cx + 34, s.top() + 112);
+    body.lineTo(cx + 36, s.bottom() + 4);
+    body.lineTo(cx - 36, s.bottom() + 4);
+    body.closeSubpath();
+    fillShape(p, body, shirt);
+    const QPointF lShoulder(cx - 30, s.top() + 110), rShoulder(cx + 30, s.top() + 110);
+    auto arm = [&](QPointF from, QPointF elbow, QPointF hand) {
+        QPainterPath path;
+        path.moveTo(from);
+        path.lineTo(elbow);
+        path.lineTo(hand);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(ink, 17));
+        p.drawPath(path);
+        p.setPen(pen(shirt, 13));
+        p.drawPath(path);
+        ellipse(p, hand, 10, 9, skin, 2);
+    };
+    auto pain = [&](QPointF at, qreal ang) {
+        p.save();
+        p.translate(at);
+        p.rotate(ang);
+        QPainterPath z;
+        z.moveTo(0, 0);
+        z.lineTo(6, -5);
+        z.lineTo(10, 3);
+        z.lineTo(16, -4);
+        z.lineTo(22, 2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(QColor(220, 30, 30), 3.5));
+        p.drawPath(z);
+        p.restore();
+    };
+    const QPointF head(cx, s.top() + 58);
+    if (pose == QLatin1String("belly")) {
+        arm(lShoulder, QPointF(cx - 44, s.top() + 140), QPointF(cx - 8, s.top() + 152));
+        arm(rShoulder, QPointF(cx + 44, s.top() + 140), QPointF(cx + 10, s.top() + 142));
+        drawEmoji(p, a.value(1), head, 84);
+        pain(QPointF(cx - 62, s.top() + 148), 200);
+        pain(QPointF(cx + 58, s.top() + 146), -20);
+        pain(QPointF(cx + 50, s.top() + 166), 20);
+        pain(QPointF(cx - 56, s.top() + 168), 160);
+    } else { // head
+        drawEmoji(p, a.value(1), head, 84);
+        arm(lShoulder, QPointF(cx - 62, s.top() + 84), QPointF(cx - 40, s.top() + 48));
+        arm(rShoulder, QPointF(cx + 62, s.top() + 84), QPointF(cx + 40, s.top() + 48));
+        pain(QPointF(cx - 66, s.top() + 22), 210);
+        pain(QPointF(cx + 60, s.top() + 20), -30);
+        pain(QPointF(cx - 12, s.top() + 6), -70);
+    }
+}
+
+// A dashed path of movement: x1,y1,cx,cy,x2,y2 with an arrow head at the end.
+void motion(QPainter& p, const QStringList& a, const QRectF&)
+{
+    const QPointF from(a.value(0).toDouble(), a.value(1).toDouble()), ctl(a.value(2).toDouble(), a.value(3).toDouble()),
+        to(a.value(4).toDouble(), a.value(5).toDouble());
+    QPainterPath path;
+    path.moveTo(from);
+    path.quadTo(ctl, to);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 7, Qt::DashLine, Qt::RoundCap));
+    p.drawPath(path);
+    p.setPen(QPen(QColor(60, 60, 80), 3.5, Qt::DashLine, Qt::RoundCap));
+    p.drawPath(path);
+    const QPointF d = to - ctl;
+    const qreal len = std::hypot(d.x(), d.y());
+    if (len > 0) {
+        const QPointF u = d / len, n(-u.y(), u.x());
+        fillShape(p, poly({to + u * 8, to - u * 8 + n * 8, to - u * 8 - n * 8}), QColor(60, 60, 80), 1.5);
+    }
+}
+
+// Speed lines behind something that moves: x,y, angle it moves in (degrees), length.
+void speedLines(QPainter& p, const QStringList& a, const QRectF&)
+{
+    p.save();
+    p.translate(a.value(0).toDouble(), a.value(1).toDouble());
+    p.rotate(a.value(2).toDouble());
+    const qreal len = a.value(3, QStringLiteral("40")).toDouble();
+    for (int i = -1; i <= 1; ++i) {
+        p.setPen(pen(QColor(255, 255, 255, 230), 6));
+        p.drawLine(QPointF(-len - 6 * std::abs(i), i * 12), QPointF(-10, i * 12));
+        p.setPen(pen(QColor(70, 70, 90), 3));
+        p.drawLine(QPointF(-len - 6 * std::abs(i), i * 12), QPointF(-10, i * 12));
+    }
+    p.restore();
+}
+
+void river(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    // Meadows with a river winding through them, seen from above.
+    p.fillRect(s, QColor(120, 190, 90));
+    QPainterPath r;
+    r.moveTo(s.left() + 90, s.top() - 5);
+    r.cubicTo(s.left() + 10, s.top() + 60, s.left() + 230, s.top() + 80, s.left() + 120, s.bottom() + 5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 120, 60), 38, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(r);
+    p.setPen(QPen(QColor(70, 150, 230), 32, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(r);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 2, Qt::DashLine));
+    p.drawPath(r);
+    Q_UNUSED(a);
+}
+
+void sea(QPainter& p, const QStringList&, const QRectF& s)
+{
+    // Open sea to the horizon under a wide sky.
+    const qreal horizon = s.top() + 70;
+    QLinearGradient sky(s.topLeft(), QPointF(s.left(), horizon));
+    sky.setColorAt(0, QColor(110, 180, 240));
+    sky.setColorAt(1, QColor(200, 230, 250));
+    p.fillRect(QRectF(s.left(), s.top(), s.width(), horizon - s.top()), sky);
+    QLinearGradient water(QPointF(s.left(), horizon), s.bottomLeft());
+    water.setColorAt(0, QColor(30, 100, 170));
+    water.setColorAt(1, QColor(40, 140, 200));
+    p.fillRect(QRectF(s.left(), horizon, s.width(), s.bottom() - horizon), water);
+    p.setPen(pen(QColor(255, 255, 255, 170), 2.5));
+    p.setBrush(Qt::NoBrush);
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 6; ++i) {
+            const qreal x = s.left() + 10 + i * 42 + (row % 2) * 20, y = horizon + 22 + row * 24;
+            p.drawArc(QRectF(x, y, 18, 8), 0, 180 * 16);
+        }
+}
+
+
 } // namespace
 
 bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, const QRectF& slot)
@@ -1479,6 +2795,16 @@ bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, cons
     if (name == QLatin1String("count")) { count(p, args, slot); return true; }
     if (name == QLatin1String("dots")) { dots(p, args, slot); return true; }
     if (name == QLatin1String("tens")) { tens(p, args, slot); return true; }
+    using Scene = void (*)(QPainter&, const QStringList&, const QRectF&);
+    static const QHash<QString, Scene> scenes = {
+        {QStringLiteral("meal"), meal}, {QStringLiteral("room"), room}, {QStringLiteral("outdoors"), outdoors},
+        {QStringLiteral("lightroom"), lightRoom}, {QStringLiteral("kid"), kid}, {QStringLiteral("motion"), motion},
+        {QStringLiteral("speed"), speedLines}, {QStringLiteral("river"), river}, {QStringLiteral("sea"), sea},
+    };
+    if (const auto scene = scenes.find(name); scene != scenes.end()) {
+        (*scene)(p, args, slot);
+        return true;
+    }
     const auto& table = unitDrawings();
     auto it = table.find(name);
     if (it == table.end())

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+// The hue that turns an emoji grey instead of recolouring it.
+constexpr int GreyHue = 1000;
+
 // A colour emoji glyph cropped to its visible pixels, drawn so that its larger side is `size`.
 void drawEmoji(QPainter& p, const QString& emoji, QPointF centre, qreal size, int hue = -1);
 QImage emojiImage(const QString& emoji);
