@@ -12,7 +12,6 @@
 
 namespace {
 constexpr uint32_t ButtonColour = 0x00C0C000;
-constexpr uint32_t KeyColour = 0x00FF8080;
 constexpr int KeyWidth = 585;
 constexpr int KeyHeight = 525;
 const QString Computer = QStringLiteral("Der Computer");
@@ -103,9 +102,7 @@ GetNames::GetNames()
     Picture2 = new QWidget(this);
     ui::place(Picture2, 120, 2640, 10245, 1080);
     auto key = [this](int n, const QString& face, const char* tip, double points, int left, int top, int w, int h) {
-        auto* k = new ui::Button(Picture2, face, QString::fromUtf8(tip), KeyColour, points, left, top, w, h);
-        // The keys never take the focus, so the box keeps its cursor and selection.
-        k->setFocusPolicy(Qt::NoFocus);
+        auto* k = ui::keyButton(Picture2, face, QString::fromUtf8(tip), points, left, top, w, h);
         k->hide();
         connect(k, &QPushButton::clicked, this, [this, n] { letterClicked(n); });
         Letter[n] = k;

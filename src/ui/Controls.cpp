@@ -45,6 +45,14 @@ void Button::keyPressEvent(QKeyEvent* e)
     QPushButton::keyPressEvent(e);
 }
 
+Button* keyButton(QWidget* parent, const QString& face, const QString& toolTip, double fontPoints, int left,
+                  int top, int width, int height)
+{
+    auto* k = new Button(parent, face, toolTip, 0x00FF8080, fontPoints, left, top, width, height);
+    k->setFocusPolicy(Qt::NoFocus);
+    return k;
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)

@@ -21,6 +21,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// A key of an on-screen keyboard: a large flat key in the keyboards' colour that never takes the
+// focus, so the box it types into keeps its cursor and selection. 585 x 525 twips unless given.
+Button* keyButton(QWidget* parent, const QString& face, const QString& toolTip, double fontPoints, int left,
+                  int top, int width = 585, int height = 525);
+
 // A label that reports clicks and double clicks (word labels, the chooser's topics).
 class ClickLabel : public QLabel {
     Q_OBJECT

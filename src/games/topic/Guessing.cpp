@@ -1,27 +1,502 @@
 #include "games/topic/Guessing.h"
 
+#include <QKeyEvent>
+
+#include "app/AppState.h"
+#include "app/Sound.h"
+#include "players/ResultDialogs.h"
+#include "ui/Modal.h"
+#include "ui/Pictures.h"
+#include "ui/Random.h"
+#include "ui/Screens.h"
 #include "ui/Twips.h"
+#include "wordsets/Cp1252.h"
+#include "wordsets/WordSet.h"
+
+namespace {
+const QString Computer = QStringLiteral("Der Computer");
+constexpr int KeyWidth = 585;
+constexpr int KeyHeight = 525;
+// Where the letters stand: the German ones beside the answer, the keyboard below the player's
+// name, above the lower row of buttons.
+constexpr int GermanCharsLeft = 9915;
+constexpr int GermanCharsTop = 4755;
+constexpr int KeyboardTop = 6240;
+
+void effect(const char* name)
+{
+    if (appState().SoundEffectsOn)
+        PlayWav(QString::fromLatin1(name));
+}
+
+bool isCapitalAZ(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isSmallAZ(QChar c) { return c >= u'a' && c <= u'z'; }
+
+QLabel* scoreLabel(QWidget* parent, int left, int top)
+{
+    auto* l = new QLabel(parent);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 18, true));
+    ui::setBackColor(l, ui::bgr(0x00FFFFFF));
+    ui::place(l, left, top, 735, 495);
+    return l;
+}
+} // namespace
 
 Guessing::Guessing() : TopicGame(4, QString::fromUtf8("Rate mal !"), 0x00C0E0FF)
 {
+    const QFont answerFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 21.75, true);
+    const QFont nameFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true);
+
+    PictureBox = new QLabel(Background);
+    PictureBox->setFrameShape(QFrame::Box);
+    ui::setBackColor(PictureBox, ui::bgr(0x00FFFFFF));
+    ui::place(PictureBox, 5160, 1800, 3780, 2730);
+    Image1 = new ui::PictureLabel(PictureBox);
+    Image1->move(0, 0);
+
+    WordBox = new ui::ClickLabel(Background);
+    WordBox->setFrameShape(QFrame::Box);
+    WordBox->setAlignment(Qt::AlignCenter);
+    WordBox->setFont(answerFont);
+    ui::setBackColor(WordBox, ui::bgr(0x00FFFFFF));
+    ui::place(WordBox, 4260, 4680, 5535, 675);
+
+    TextBox = new QLineEdit(Background);
+    TextBox->setFrame(false);
+    TextBox->setFont(answerFont);
+    {
+        // White also while it waits disabled inside the answer's frame.
+        QPalette p = TextBox->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::Base, Qt::white);
+        TextBox->setPalette(p);
+    }
+    ui::place(TextBox, 4330, 4710, 5425, 630);
+    TextBox->setEnabled(false);
+    TextBox->hide();
+    TextBox->installEventFilter(this);
+
+    // The computer's answer reads like a person's.
+    AnswerBox = new QLabel(Background);
+    AnswerBox->setFont(answerFont);
+    ui::setBackColor(AnswerBox, ui::bgr(0x00FFFFFF));
+    ui::place(AnswerBox, 4440, 4710, 5235, 630);
+
+    PlayerName = new QLabel(Background);
+    PlayerName->setFont(nameFont);
+    ui::moveTo(PlayerName, 5280, 5640);
+    PlayerName->hide();
+
+    PlayA = new QLabel(Background);
+    PlayB = new QLabel(Background);
+    for (QLabel* l : {PlayA, PlayB}) {
+        l->setFont(nameFont);
+        l->hide();
+    }
+    ui::moveTo(PlayA, 10560, 1560);
+    ui::moveTo(PlayB, 10560, 3240);
+    ScoreA = scoreLabel(Background, 10800, 2160);
+    ScoreB = scoreLabel(Background, 10800, 3840);
+
+    Picture1 = new QLabel(Background);
+    Picture1->setFrameShape(QFrame::Box);
+    ui::setBackColor(Picture1, ui::bgr(0x00FFFFFF));
+    ui::place(Picture1, 480, 375, 3855, 4140);
+    WordList = new ui::ClickLabel(Picture1);
+    WordList->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 15.75, true));
+    ui::moveTo(WordList, 150, 60);
+    Picture1->hide();
+    Picture1->installEventFilter(this);
+    connect(WordList, &ui::ClickLabel::clicked, this, [this] {
+        if (TextBox->isEnabled())
+            TextBox->setFocus();
+    });
+
+    GermanChars = new QWidget(Background);
+    ui::place(GermanChars, GermanCharsLeft, GermanCharsTop, 4 * KeyWidth, KeyHeight);
+    const int tags[4] = {228, 246, 252, 223};
+    for (int i = 0; i < 4; ++i) {
+        Char[i] = ui::keyButton(GermanChars, QString(cp1252::toChar(uchar(tags[i]))), QString(), 15.75,
+                                i * KeyWidth, 0);
+        Char[i]->setProperty("tag", tags[i]);
+        connect(Char[i], &QPushButton::clicked, this, [this, i] { charClicked(i); });
+    }
+    GermanChars->hide();
+
+    Picture2 = new QWidget(Background);
+    ui::place(Picture2, (13935 - 13 * KeyWidth) / 2, KeyboardTop, 13 * KeyWidth, 2 * KeyHeight);
+    for (int n = 97; n <= 122; ++n) {
+        const int i = n - 97;
+        Letter[n] = ui::keyButton(Picture2, QString(QChar(char16_t(n))), QString(), 15.75, (i % 13) * KeyWidth,
+                                  (i / 13) * KeyHeight);
+        connect(Letter[n], &QPushButton::clicked, this, [this, n] { letterClicked(n); });
+    }
+    Picture2->hide();
+
+    Command10 = new ui::Button(Background, QStringLiteral("Weiter"), QStringLiteral(" Next "), 0x00C0C000, 14.25,
+                               LowerRowMiddle + BarWidth + 240, LowerRowTop, BarWidth, BarHeight);
+    Command10->hide();
+    connect(Command10, &QPushButton::clicked, this, &Guessing::NextTurn);
+    Command12 = new ui::Button(Background, QStringLiteral("OK"), QStringLiteral(" Again "), 0x00C0C000, 14.25,
+                               LowerRowMiddle, LowerRowTop, BarWidth, BarHeight);
+    Command12->hide();
+    connect(Command12, &QPushButton::clicked, this, &Guessing::okClicked);
+
     Timer1 = new ui::Timer(this, 20);
     setStartKick(Timer1);
+    Timer2 = new ui::Timer(this, 1200);
+    connect(Timer2, &ui::Timer::tick, this, &Guessing::EndGame);
+    Timer4 = new ui::Timer(this, 1200);
+    connect(Timer4, &ui::Timer::tick, this, &Guessing::TypingStep);
+    Timer5 = new ui::Timer(this, 1800);
+    connect(Timer5, &ui::Timer::tick, this, &Guessing::Judge);
 
-    createBrowser(PictureBox1, Image1, WordBox1, 5077, 1680, 4260, 4800);
-    setBrowser(PictureBox1, Image1, WordBox1);
+    setBrowser(PictureBox, Image1, WordBox);
+    Background->installEventFilter(this);
+    BrowseMode = false;
 }
+
+QString Guessing::articlePrefill(const QString& word)
+{
+    for (const char* article : {"der ", "die ", "das ", "ein ", "eine ", "nach "}) {
+        const QString a = QString::fromLatin1(article);
+        if (word.startsWith(a))
+            return a;
+    }
+    return QString();
+}
+
+void Guessing::showPlayers()
+{
+    const AppState& s = appState();
+    PlayA->setText(s.PlayerNameA);
+    PlayB->setText(s.PlayerNameB);
+    for (QLabel* l : {PlayA, PlayB}) {
+        l->adjustSize();
+        l->show();
+    }
+}
+
+void Guessing::captionKeys()
+{
+    const bool capitals = appState().CapitalKeyboard;
+    for (int n = 97; n <= 122; ++n)
+        Letter[n]->setText(QString(QChar(char16_t(capitals ? n - 32 : n))));
+    for (int i = 0; i < 3; ++i) {
+        const int tag = Char[i]->property("tag").toInt();
+        Char[i]->setText(QString(cp1252::toChar(uchar(capitals ? tag - 32 : tag))));
+    }
+    Char[3]->setText(QString(cp1252::toChar(223)));
+}
+
+bool Guessing::computersTurn() const { return PlayerName->text() == QStringLiteral("Spieler: ") + Computer; }
 
 void Guessing::gameReset()
 {
-    PictureBox1->hide();
-    WordBox1->hide();
+    for (ui::Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5})
+        t->disarm();
+    Picture2->hide();
+    GermanChars->hide();
+    Command10->hide();
+    Picture1->hide();
+    BrowseMode = false;
+    WordBox->clear();
+    TextBox->clear();
+    WordBox->resize(WordBox->width(), ui::twips(675));
+    TextBox->resize(TextBox->width(), ui::twips(630));
+    ui::clearPicture(Image1);
+    TextBox->show();
+    TextBox->setEnabled(false);
+    AnswerBox->hide();
+    PlayerName->clear();
+    PlayerName->hide();
+    if (!Command1->isHidden())
+        Command1->setFocus();
 }
 
-void Guessing::gameStart() {}
+void Guessing::gameStart() { StartGame(); }
 
 void Guessing::showBrowserArea()
 {
-    PictureBox1->show();
-    WordBox1->show();
+    TextBox->hide();
+    Command9->setText(QStringLiteral("Weiter"));
+    Command9->setToolTip(QStringLiteral(" Next "));
     Command9->setFocus();
+    BrowseMode = true;
+}
+
+void Guessing::browserLabelClicked()
+{
+    if (BrowseMode)
+        TopicGame::browserLabelClicked();
+}
+
+void Guessing::StartGame()
+{
+    AppState& s = appState();
+    for (int p = 0; p < 9; ++p) {
+        bool used;
+        do {
+            ui::seedRandomFromClock();
+            s.Order[p] = int16_t(ui::randomBelow(9));
+            used = false;
+            for (int q = 0; q < p; ++q)
+                used = used || s.Order[q] == s.Order[p];
+        } while (used);
+        Guessed[p] = false;
+        TimesSeen[p] = 0;
+    }
+    s.PointsA = 0;
+    s.PointsB = 0;
+    ScoreA->setText(QStringLiteral("0"));
+    ScoreB->setText(QStringLiteral("0"));
+    Position = -1;
+    LastWord = -1;
+    if (s.WordListOption) {
+        QString list;
+        for (int i = 0; i < 9; ++i)
+            list += s.Words[i] + QChar(10);
+        WordList->setText(list);
+        WordList->adjustSize();
+        Picture1->resize(WordList->width() + ui::twips(300), Picture1->height());
+        Picture1->show();
+    }
+    NextTurn();
+}
+
+void Guessing::NextTurn()
+{
+    AppState& s = appState();
+    Command10->hide();
+    AnswerBox->clear();
+    TextBox->clear();
+    AnswerBox->hide();
+    TextBox->hide();
+
+    s.CurrentPlayer = int16_t(s.CurrentPlayer + 1);
+    if (s.CurrentPlayer > 2)
+        s.CurrentPlayer = 1;
+    ui::setForeColor(PlayerName, ui::paletteColor(s.CurrentPlayer * 3 + 6));
+    CurrentName = s.CurrentPlayer == 1 ? s.PlayerNameA : s.PlayerNameB;
+    PlayerName->setText(QStringLiteral("Spieler: ") + CurrentName);
+    PlayerName->adjustSize();
+    PlayerName->show();
+
+    if (Position >= 0)
+        LastWord = s.Order[Position];
+    // The next picture not yet named; the game ends before all nine are, so one is always left.
+    for (int step = 0; step < 9; ++step) {
+        Position = int16_t(Position + 1);
+        if (Position > 8)
+            Position = 0;
+        if (!Guessed[s.Order[Position]])
+            break;
+    }
+
+    loadCentred(Image1, media::special(QStringLiteral("question_mark.jpg")));
+    WordBox->clear();
+    TextBox->setText(articlePrefill(s.Words[s.Order[Position]]));
+
+    if (!computersTurn()) {
+        TextBox->end(false);
+        TextBox->show();
+        TextBox->setEnabled(true);
+        GermanChars->show();
+        Picture2->setVisible(s.ShowKeyboard);
+        TextBox->setFocus();
+        Command12->setEnabled(true);
+    } else {
+        AnswerBox->setText(TextBox->text());
+        AnswerBox->show();
+        TypedLength = int16_t(AnswerBox->text().size());
+        // OK stays disabled while the computer types: the computer ends its own turn, and a
+        // press could neither judge the turn twice nor cut its answer short.
+        Command12->setEnabled(false);
+        ChooseGuess();
+    }
+}
+
+QChar Guessing::expectedChar() const
+{
+    const QString& word = appState().Words[appState().Order[Position]];
+    const int at = TextBox->hasSelectedText() ? TextBox->selectionStart() : TextBox->cursorPosition();
+    return at < word.size() ? word.at(at) : QChar();
+}
+
+void Guessing::typeIntoAnswer(QChar c)
+{
+    TextBox->insert(QString(c));
+    TextBox->setFocus();
+}
+
+bool Guessing::answerKey(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        GermanChars->hide();
+        Picture2->hide();
+        RevealPicture();
+        return true;
+    }
+    const QString text = e->text();
+    if (text.size() != 1 || Position < 0)
+        return false;
+    const QChar c = text.at(0);
+    const QChar expected = expectedChar();
+    if (expected.isNull())
+        return false;
+    if (isSmallAZ(c) && isCapitalAZ(expected)) {
+        TextBox->insert(QString(c.toUpper()));
+        return true;
+    }
+    if (isCapitalAZ(c) && isSmallAZ(expected)) {
+        TextBox->insert(QString(c.toLower()));
+        return true;
+    }
+    return false;
+}
+
+void Guessing::charClicked(int i)
+{
+    if (TextBox->isHidden() || !TextBox->isEnabled())
+        return;
+    const int tag = Char[i]->property("tag").toInt();
+    const QChar expected = expectedChar();
+    const int code = expected.isNull() ? -1 : cp1252::codeOf(expected);
+    const bool capital = isCapitalAZ(expected) || (code >= 192 && code <= 222);
+    typeIntoAnswer(cp1252::toChar(uchar(capital && tag != 223 ? tag - 32 : tag)));
+}
+
+void Guessing::letterClicked(int n)
+{
+    if (TextBox->isHidden() || !TextBox->isEnabled())
+        return;
+    typeIntoAnswer(QChar(char16_t(isCapitalAZ(expectedChar()) ? n - 32 : n)));
+}
+
+void Guessing::okClicked()
+{
+    // Only a person's answer waits for OK; the computer uncovers its own picture.
+    if (TextBox->isHidden() || !TextBox->isEnabled())
+        return;
+    GermanChars->hide();
+    Picture2->hide();
+    RevealPicture();
+}
+
+void Guessing::RevealPicture()
+{
+    TextBox->setEnabled(false);
+    Command12->setEnabled(false);
+    const int w = appState().Order[Position];
+    loadCentred(Image1, media::wordPicturePath(w));
+    media::playWord(w);
+    Timer5->arm();
+}
+
+void Guessing::Judge()
+{
+    Timer5->disarm();
+    AppState& s = appState();
+    const int w = s.Order[Position];
+    const QString& word = s.Words[w];
+    const QString& upper = s.WordsUpper[w];
+    auto matches = [&](const QString& answer) { return answer == word || answer == upper; };
+    if (matches(TextBox->text()) || matches(AnswerBox->text())) {
+        if (s.CurrentPlayer == 1) {
+            s.PointsA = int16_t(s.PointsA + 1);
+            ScoreA->setText(QString::number(s.PointsA));
+        } else {
+            s.PointsB = int16_t(s.PointsB + 1);
+            ScoreB->setText(QString::number(s.PointsB));
+        }
+        Guessed[w] = true;
+        effect("dingdong.wav");
+    } else {
+        effect("uhu.wav");
+    }
+    if (s.PointsA + s.PointsB == 9) {
+        Timer2->arm();
+        return;
+    }
+    TimesSeen[w] = int16_t(TimesSeen[w] + 1);
+    Command10->show();
+    Command10->setFocus();
+}
+
+void Guessing::ChooseGuess()
+{
+    const AppState& s = appState();
+    const int right = s.Order[Position];
+    if (s.Difficulty == 3 && TimesSeen[right] > 1) {
+        GuessWord = int16_t(right);
+    } else {
+        ui::seedRandomFromClock();
+        const QString typed = AnswerBox->text();
+        const bool lastAllowed = s.PointsA + s.PointsB >= 8;
+        // The right word always passes, so a working source ends the drawing soon; a broken one
+        // must not hang the game.
+        GuessWord = int16_t(right);
+        for (int draw = 0; draw < 10000; ++draw) {
+            const int n = ui::randomBelow(9);
+            if (s.Difficulty >= 2 && Guessed[n])
+                continue;
+            if (n == LastWord && !lastAllowed)
+                continue;
+            if (!s.Words[n].startsWith(typed))
+                continue;
+            GuessWord = int16_t(n);
+            break;
+        }
+    }
+    Background->setFocus();
+    Timer4->arm();
+}
+
+void Guessing::TypingStep()
+{
+    Timer4->setInterval(300);
+    TypedLength = int16_t(TypedLength + 1);
+    const QString& word = appState().Words[GuessWord];
+    if (TypedLength > word.size()) {
+        Timer4->disarm();
+        Timer4->setInterval(1200);
+        RevealPicture();
+        return;
+    }
+    AnswerBox->setText(word.left(TypedLength));
+    if (word.at(TypedLength - 1) != u' ')
+        effect("click.wav");
+    if (TypedLength == word.size())
+        Timer4->setInterval(1000);
+}
+
+void Guessing::EndGame()
+{
+    Timer2->disarm();
+    const AppState& s = appState();
+    const bool winnerA = s.PointsB < s.PointsA;
+    CurrentName = winnerA ? s.PlayerNameA : s.PlayerNameB;
+    WinGame& win = ui::screen<WinGame>();
+    ui::setForeColor(win.Label2, ui::bgr(winnerA ? 0x00FF0000 : 0x000000FF));
+    effect(CurrentName == Computer ? "laugh.wav" : "success.wav");
+    win.Label1->clear();
+    // An empty heading keeps no tool tip of an earlier result.
+    win.Label1->setToolTip(QString());
+    win.Label2->setText(CurrentName + QStringLiteral(" gewinnt!"));
+    win.Label2->setToolTip(CurrentName == Computer ? QStringLiteral(" The computer wins! ")
+                                                   : QStringLiteral(" ") + CurrentName + QStringLiteral(" wins! "));
+    win.placeTopOver(*this, 4900);
+    ui::showModal(&win);
+    stopHandler();
+}
+
+bool Guessing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TextBox && event->type() == QEvent::KeyPress)
+        return answerKey(static_cast<QKeyEvent*>(event));
+    if ((watched == Background || watched == Picture1) && event->type() == QEvent::FocusIn && TextBox->isEnabled())
+        TextBox->setFocus();
+    return TopicGame::eventFilter(watched, event);
 }

@@ -141,6 +141,7 @@ void TopicGame::startUp()
     }
     if (s.PlayersChanged)
         return; // Timer3 takes the screen back to the menu
+    afterPlayerStep();
     s.TopicCancelled = false;
     if (s.Words[0].isEmpty()) {
         ui::openModal(&GetWords::Timer1);
@@ -149,6 +150,7 @@ void TopicGame::startUp()
         returnToMenuShortWay();
         return;
     }
+    beforeButtonBar();
     stopHandler();
 }
 
@@ -237,13 +239,19 @@ void TopicGame::showWordIn(QLabel* label, QLabel* image, int n)
     // The size is set before the caption, from the word's length.
     label->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), browserFontPoints(int(text.size()), s.CapitalKeyboard), true));
     label->setText(text);
-    ui::loadPicture(image, media::wordPicturePath(n), ui::Fit::Natural);
-    // A picture smaller than its 3780 x 2730 frame is centred in it.
+    loadCentred(image, media::wordPicturePath(n));
+}
+
+bool TopicGame::loadCentred(QLabel* image, const QString& path)
+{
+    if (!ui::loadPicture(image, path, ui::Fit::Natural))
+        return false;
     const int frameW = ui::twips(3780), frameH = ui::twips(2730);
     if (image->width() < frameW)
         image->move((frameW - image->width()) / 2, image->y());
     if (image->height() < frameH)
         image->move(image->x(), (frameH - image->height()) / 2);
+    return true;
 }
 
 void TopicGame::showNextWord()

@@ -63,6 +63,9 @@ protected:
     // Shows word n of the set: its text in the label, sized by its length, and its picture
     // centred in the frame that holds `image`. MediaPath holds the picture's path afterwards.
     void showWordIn(QLabel* label, QLabel* image, int n);
+    // Loads a picture into `image` at its own size, centred in the 3780 x 2730 frame that holds
+    // it where it is smaller. False when it cannot be loaded: the frame then stays empty.
+    static bool loadCentred(QLabel* image, const QString& path);
     // Places the bar's buttons; the games lay them out alike, the two upper rows from
     // upperRowTop (twips) down, below a play area of their own height.
     void placeButtonBar(int upperRowTop = 7440);
@@ -82,6 +85,10 @@ protected:
     virtual bool focusBeginnenAfterDialogs() const { return false; }
     virtual void afterOptions() {}
     virtual void afterShowNextWord() {}
+    // The start-up chain: the players are known (before the topic step), and it is about to
+    // show the button bar.
+    virtual void afterPlayerStep() {}
+    virtual void beforeButtonBar() {}
 
     QWidget* browserFrame_ = nullptr;
     QLabel* browserImage_ = nullptr;
