@@ -285,6 +285,10 @@ void TestGuessing::lettersOnlyWhileAnswering()
     QTest::keyClick(g.TextBox, Qt::Key_Return);
     QVERIFY(!g.TextBox->isEnabled() && !g.Command12->isEnabled());
     QVERIFY(g.GermanChars->isHidden() && g.Picture2->isHidden());
+    // A second Enter while the picture is judged lands in the play area, not on Stop.
+    QCOMPARE(g.focusWidget(), g.Background);
+    QTest::keyClick(g.focusWidget(), Qt::Key_Return);
+    QVERIFY(!g.Command2->isHidden() && g.Timer5->isArmed());
     g.Letter[97]->click();
     g.Char[0]->click();
     QCOMPARE(g.TextBox->text(), QStringLiteral("d"));

@@ -389,6 +389,9 @@ void Guessing::RevealPicture()
 {
     TextBox->setEnabled(false);
     Command12->setEnabled(false);
+    // The focus leaves the answer for the play area, not for the next button: an Enter pressed
+    // again while the picture is judged must not stop the game.
+    Background->setFocus();
     const int w = appState().Order[Position];
     loadCentred(Image1, media::wordPicturePath(w));
     media::playWord(w);
