@@ -77,6 +77,8 @@ protected:
     void gameReset() override;
     void gameStart() override;
     QList<QWidget*> gameButtons() const override { return {Command12}; }
+    // Beginnen moves no focus: the first turn puts it into the answer or the play area.
+    QWidget* playFocus() override { return nullptr; }
     void showBrowserArea() override;
     void afterOptions() override { captionKeys(); }
     void afterPlayerStep() override { showPlayers(); }
