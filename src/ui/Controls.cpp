@@ -23,6 +23,7 @@ Button::Button(QWidget* parent, const QString& caption, const QString& toolTip, 
 
 void Button::setBackColor(uint32_t bgrColor)
 {
+    backColor_ = bgrColor;
     const QColor c = bgr(bgrColor);
     // A style sheet is the one way to get a flat button that shows its colour on every style.
     const QColor text = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 140 ? Qt::white : Qt::black;
@@ -31,7 +32,16 @@ void Button::setBackColor(uint32_t bgrColor)
                                  "QPushButton:focus { border: 2px dotted %2; }"
                                  "QPushButton:pressed { background-color: %4; }"
                                  "QPushButton:disabled { color: #808080; }")
-                      .arg(c.name(), text.name(), c.darker(140).name(), c.darker(115).name()));
+                      .arg(c.name(), text.name(), c.darker(140).name(), c.darker(115).name())
+                  + (greyWhenDisabled_ ? QStringLiteral("QPushButton:disabled { background-color: #D4D4D4;"
+                                                        " color: #8C8C8C; border: 1px solid #A8A8A8; }")
+                                       : QString()));
+}
+
+void Button::greyWhenDisabled()
+{
+    greyWhenDisabled_ = true;
+    setBackColor(backColor_);
 }
 
 void Button::keyPressEvent(QKeyEvent* e)

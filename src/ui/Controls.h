@@ -16,9 +16,16 @@ public:
     Button(QWidget* parent, const QString& caption, const QString& toolTip, uint32_t backColor,
            double fontPoints, int left, int top, int width, int height);
     void setBackColor(uint32_t bgrColor);
+    // While disabled the button turns grey altogether, not only its text (a dialog's OK that
+    // waits for the entries).
+    void greyWhenDisabled();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    uint32_t backColor_ = 0;
+    bool greyWhenDisabled_ = false;
 };
 
 // A key of an on-screen keyboard: a large flat key in the keyboards' colour that never takes the

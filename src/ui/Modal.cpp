@@ -16,13 +16,15 @@ ModalRunner& runner()
 int depth = 0;
 
 // Ends the nested loop when the dialog hides or goes away. A close request alone does not end
-// it: a dialog may refuse to be closed, and a closed window is hidden anyway.
+// it: a dialog may refuse to be closed, and a closed window is hidden anyway. A window manager
+// that minimises the dialog hides it only for the screen (a spontaneous hide): the dialog is
+// still waiting for its answer.
 class HideWatcher : public QObject {
 public:
     HideWatcher(QEventLoop* loop) : loop_(loop) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Hide)
+        if (e->type() == QEvent::Hide && !e->spontaneous())
             loop_->quit();
         return false;
     }

@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace ui {
@@ -52,11 +54,39 @@ QString openFileDialog(const QString& title, const QString& filter, const QStrin
     return dialog.selectedFiles().constFirst();
 }
 
-void openUrl(const QString& url)
+void openUrl(const QString& url, std::function<void()> failed)
 {
-    if (hooks().openUrl)
-        return hooks().openUrl(url);
-    QDesktopServices::openUrl(QUrl(url));
+    if (!failed)
+        failed = [] {};
+    if (hooks().openUrl) {
+        if (!hooks().openUrl(url))
+            failed();
+        return;
+    }
+    // xdg-open tells by its exit status whether anything could open the address; the desktop
+    // services only know whether they could start it.
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl(url)))
+            failed();
+        return;
+    }
+    auto* process = new QProcess(qApp);
+    // A browser started in the foreground must never block on a full pipe nobody reads.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            failed();
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        failed();
+        process->deleteLater();
+    });
+    process->start(xdgOpen, {url});
 }
 
 } // namespace ui

@@ -15,14 +15,15 @@ void warn(const QString& text);
 // A file-open dialog; returns the chosen path, or "" when cancelled. The user may type the name
 // of a file that does not exist.
 QString openFileDialog(const QString& title, const QString& filter, const QString& startDir);
-// Opens an address through the system's "open" action.
-void openUrl(const QString& url);
+// Opens an address through the system's "open" action. `failed` runs, perhaps a moment later,
+// when nothing on the machine could open it (no web browser).
+void openUrl(const QString& url, std::function<void()> failed = {});
 
 struct SystemHooks {
     std::function<void()> beep;
     std::function<void(const QString&)> messageBox;
     std::function<QString(const QString& title, const QString& filter, const QString& dir)> openFile;
-    std::function<void(const QString&)> openUrl;
+    std::function<bool(const QString&)> openUrl; // true: the address was opened
 };
 // Replaces the calls whose hook is set; a default-constructed SystemHooks restores the real ones.
 void setSystemHooks(SystemHooks hooks);

@@ -36,7 +36,10 @@ TestRig::TestRig(const QString& programDir)
         fileDialogAnswers.pop_front();
         return answer;
     };
-    hooks.openUrl = [this](const QString& url) { openedUrls.append(url); };
+    hooks.openUrl = [this](const QString& url) {
+        openedUrls.append(url);
+        return !noBrowser;
+    };
     ui::setSystemHooks(hooks);
     ui::setEndProgramHook([this] { ended = true; });
     ui::setModalRunner([this](QWidget* dialog) {

@@ -41,6 +41,7 @@ public:
     int beeps = 0;
     QStringList messages;
     QStringList openedUrls;
+    bool noBrowser = false; // opening an address fails
     QStringList fileDialogs; // "title|filter|dir" of each file dialog
     std::deque<QString> fileDialogAnswers; // "" cancels
     bool ended = false;

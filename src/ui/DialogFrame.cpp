@@ -1,0 +1,126 @@
+#include "ui/DialogFrame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+namespace {
+
+bool minimised(const QWidget* w) { return w->windowState() & Qt::WindowMinimized; }
+
+class DialogGuard : public QObject {
+public:
+    DialogGuard(QWidget* dialog, std::function<void()> dismiss)
+        : QObject(dialog), dialog_(dialog), dismiss_(std::move(dismiss))
+    {
+        dialog->installEventFilter(this);
+        // The dialog sees Escape before any of its controls, whichever has the focus.
+        qApp->installEventFilter(this);
+    }
+    ~DialogGuard() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == dialog_) {
+            switch (e->type()) {
+            case QEvent::Close:
+                // The window manager's close is the dialog's own way out; the program's close at
+                // its end is not spontaneous and goes through.
+                if (!e->spontaneous())
+                    return false;
+                e->ignore();
+                if (!dialog_->isHidden())
+                    dismiss_();
+                return true;
+            case QEvent::Show:
+                belongToOpener();
+                return false;
+            case QEvent::WindowStateChange:
+                if (minimised(dialog_))
+                    QMetaObject::invokeMethod(this, &DialogGuard::comeBack, Qt::QueuedConnection);
+                return false;
+            default:
+                break;
+            }
+        }
+        if (e->type() == QEvent::KeyPress && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == dialog_ && !dialog_->isHidden()) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (key->key() == Qt::Key_Escape && !(key->modifiers() & ~Qt::KeypadModifier)) {
+                if (!key->isAutoRepeat())
+                    dismiss_();
+                return true;
+            }
+        }
+        // The opener back from the task bar brings the dialog it waits for.
+        if (e->type() == QEvent::WindowStateChange && opener_ && watched == opener_ && !minimised(opener_))
+            QMetaObject::invokeMethod(this, &DialogGuard::comeBack, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // The window that opened the dialog: the active one, or else the one visible main window.
+    QWidget* findOpener() const
+    {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != dialog_)
+            return active;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != dialog_ && w->isVisible() && w->windowType() == Qt::Window)
+                return w;
+        return nullptr;
+    }
+
+    void belongToOpener()
+    {
+        // The window's type goes to the native window, which exists from here on.
+        dialog_->winId();
+        dialog_->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
+        dialog_->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
+        opener_ = findOpener();
+        if (!opener_)
+            return;
+        dialog_->winId(); // the native window, so that it can name its owner before it maps
+        if (QWindow* own = dialog_->windowHandle())
+            own->setTransientParent(opener_->windowHandle());
+    }
+
+    // A dialog minimised on its own comes straight back, so the program never waits behind a
+    // window nobody sees. One minimised together with its opener stays with it until the
+    // opener comes back.
+    void comeBack()
+    {
+        if (dialog_->isHidden() || !minimised(dialog_))
+            return;
+        if (opener_ && !opener_->isHidden() && minimised(opener_))
+            return;
+        dialog_->setWindowState(dialog_->windowState() & ~Qt::WindowMinimized);
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
+
+    QWidget* dialog_;
+    std::function<void()> dismiss_;
+    QPointer<QWidget> opener_;
+};
+
+} // namespace
+
+void makeDialog(QWidget* dialog, std::function<void()> dismiss)
+{
+    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Most window managers leave the buttons out as the flags ask; some (openbox) draw them on
+    // every utility window and decide by the window's type alone, and draw none on a toolbar.
+    dialog->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    new DialogGuard(dialog, std::move(dismiss));
+}
+
+} // namespace ui
