@@ -1,11 +1,11 @@
 #include "help/Help.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QDir>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
 
@@ -176,7 +176,8 @@ const char* const LinkText = "More about Lexikatz (about.html)";
 
 Help::Help()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Close is the only way out, and the window manager's close and Escape are that Close.
+    ui::makeDialog(this, [this] { closeHelp(); });
     setWindowTitle(QString());
     ui::setBackColor(this, ui::bgr(0x00FFFFFF));
 
@@ -230,6 +231,8 @@ Help::Help()
     ComBack = new ui::Button(Picture1, QStringLiteral("Back"), QString(), 0x00C0C000, 12, 840, 4080, 1455, 615);
     ComNext = new ui::Button(Picture1, QStringLiteral("Next"), QString(), 0x00C0C000, 12, 3000, 4080, 1455, 615);
     ComClose = new ui::Button(Picture1, QStringLiteral("Close"), QString(), 0x00C0C000, 12, 5160, 4080, 1455, 615);
+    ComBack->greyWhenDisabled();
+    ComNext->greyWhenDisabled();
     connect(ComBack, &QPushButton::clicked, this, &Help::back);
     connect(ComNext, &QPushButton::clicked, this, &Help::next);
     connect(ComClose, &QPushButton::clicked, this, &Help::closeHelp);
@@ -326,41 +329,11 @@ void Help::linkClicked()
 void Help::openLink()
 {
     Timer2->disarm();
-    // A failure to open the page is not reported; the pointers come back all the same.
-    ui::openUrl(linkAddress());
+    // Without a web browser the player learns where the page is, to open it some other way.
+    const QString page = QDir::toNativeSeparators(QUrl(linkAddress()).toLocalFile());
+    ui::openUrl(linkAddress(), [page] {
+        ui::warn(QStringLiteral("No web browser could be found to show this page.\nYou will find it at:\n") + page);
+    });
     unsetCursor();
     HyperLabel->setCursor(Qt::PointingHandCursor);
-}
-
-void Help::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    // The window has no minimise button, but some window managers minimise it all the same; the
-    // program would then wait behind a window nobody sees. It comes straight back instead.
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!isHidden() && (windowState() & Qt::WindowMinimized)) {
-                    setWindowState(windowState() & ~Qt::WindowMinimized);
-                    raise();
-                    activateWindow();
-                }
-            },
-            Qt::QueuedConnection);
-}
-
-void Help::closeEvent(QCloseEvent* e)
-{
-    // However the window is closed, it only hides: it is reused with its page and its tick.
-    e->accept();
-}
-
-void Help::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        closeHelp();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }

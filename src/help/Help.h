@@ -63,9 +63,4 @@ public:
     static QString pageText(int page);
     // The address the link opens: the about page beside the program.
     static QString linkAddress();
-
-protected:
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -1,10 +1,10 @@
 #include "players/GetNames.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "app/AppState.h"
 #include "games/GameScreen.h"
+#include "ui/DialogFrame.h"
 #include "ui/Screens.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -45,7 +45,7 @@ constexpr int KeyIndices[] = {0, 1, 2, 3, 32, 39, 45, 97, 98, 99, 100, 101, 102,
 
 GetNames::GetNames()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::makeDialog(this, [this] { cancelClicked(); });
     setWindowTitle(QStringLiteral("Lexikatz"));
     ui::setBackColor(this, ui::bgr(0x00E0E0E0));
     setFont(dialogFont());
@@ -87,6 +87,7 @@ GetNames::GetNames()
                               12, 120, 1920, 2415, 495);
     Command1 = new ui::Button(this, QStringLiteral("OK"), QString(), ButtonColour, 12, 7080, 2040, 1215, 495);
     Command2 = new ui::Button(this, QStringLiteral("Cancel"), QString(), ButtonColour, 12, 8640, 2040, 1215, 495);
+    Command1->greyWhenDisabled();
     connect(Command1, &QPushButton::clicked, this, &GetNames::okClicked);
     connect(Command2, &QPushButton::clicked, this, &GetNames::cancelClicked);
     connect(Command3, &QPushButton::clicked, this, &GetNames::keyboardButton);
@@ -283,8 +284,9 @@ QString GetNames::textBeforeCursor(const QLineEdit* box)
 
 bool GetNames::startsWord(const QLineEdit* box, bool onScreen)
 {
+    // A hyphen starts a word as a blank does: Anna-Lena.
     const QString before = textBeforeCursor(box);
-    if (before.isEmpty() || before.endsWith(u' '))
+    if (before.isEmpty() || before.endsWith(u' ') || before.endsWith(u'-'))
         return true;
     return onScreen && (before.endsWith(u'\'') || before.endsWith(QStringLiteral("Mc")));
 }
@@ -324,11 +326,19 @@ bool GetNames::nameBoxKey(int box, QKeyEvent* e)
         return true;
     }
     const QString text = e->text();
-    if (text.size() == 1 && text[0] >= u'a' && text[0] <= u'z' && startsWord(TextBox[box], false)) {
+    if (text.size() == 1 && isSmallLetter(text[0]) && startsWord(TextBox[box], false)) {
         TextBox[box]->insert(text.toUpper());
         return true;
     }
     return false;
+}
+
+bool GetNames::isSmallLetter(QChar c)
+{
+    // a to z, and the small letters with accents or umlauts whose capital the names' character
+    // set holds (ü → Ü); ß has none and stays as typed.
+    const QChar capital = c.toUpper();
+    return c.isLower() && capital != c && cp1252::codeOf(capital) > 0;
 }
 
 bool GetNames::keyBoxKey(int box, QKeyEvent* e)
@@ -512,14 +522,4 @@ void GetNames::cancelClicked()
     s.PlayersChanged = true;
     if (GameScreen* game = GameScreen::current())
         game->playersCancelled();
-}
-
-void GetNames::closeEvent(QCloseEvent* e)
-{
-    // No close box: the player ends the dialog with OK or Cancel. The program's own close (at its
-    // end) goes through.
-    if (e->spontaneous())
-        e->ignore();
-    else
-        QWidget::closeEvent(e);
 }

@@ -53,7 +53,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void opening();
@@ -65,6 +64,7 @@ private:
     void setHeightTwips(int h);
     bool okEnabled() const;
     static bool startsWord(const QLineEdit* box, bool onScreen);
+    static bool isSmallLetter(QChar c);
     static QString textBeforeCursor(const QLineEdit* box);
 
     int heightTwips_ = 2610;

@@ -1,9 +1,8 @@
 #include "players/Options.h"
 
-#include <QCloseEvent>
-
 #include "app/AppState.h"
 #include "games/GameScreen.h"
+#include "ui/DialogFrame.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
@@ -35,20 +34,11 @@ void unselectAll(std::initializer_list<QRadioButton*> buttons)
         b->setAutoExclusive(true);
 }
 
-void ignoreUserClose(QCloseEvent* e)
-{
-    // No close box: the dialog ends with its buttons. The program's own close (at its end) goes
-    // through.
-    if (e->spontaneous())
-        e->ignore();
-    else
-        e->accept();
-}
 } // namespace
 
 Options::Options()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::makeDialog(this, [this] { cancelClicked(); });
     setWindowTitle(QStringLiteral("Optionen"));
     ui::setBackColor(this, ui::bgr(0x00E0E0E0));
     setFont(dialogFont());
@@ -195,11 +185,9 @@ void Options::noteClicked()
     ui::showModal(&note);
 }
 
-void Options::closeEvent(QCloseEvent* e) { ignoreUserClose(e); }
-
 Note::Note()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::makeDialog(this, [this] { hide(); });
     setWindowTitle(QStringLiteral("Note"));
     ui::setBackColor(this, ui::bgr(0x00FFFFFF));
     Label1 = new QLabel(QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words will "
@@ -217,5 +205,3 @@ Note::Note()
     ui::sizeAndCentre(this, 3990, 2310);
     setFixedSize(size());
 }
-
-void Note::closeEvent(QCloseEvent* e) { ignoreUserClose(e); }

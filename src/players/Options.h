@@ -43,9 +43,6 @@ public:
     void cancelClicked();
     void noteClicked();
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void opening();
 };
@@ -56,7 +53,4 @@ public:
     Note();
     QLabel* Label1 = nullptr;
     ui::Button* Command1 = nullptr; // OK
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 };

@@ -1,8 +1,7 @@
 #include "players/ResultDialogs.h"
 
-#include <QCloseEvent>
-
 #include "games/GameScreen.h"
+#include "ui/DialogFrame.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 
@@ -24,7 +23,11 @@ QLabel* line(QWidget* parent, int left, int top, int width, int height)
 
 ResultDialog::ResultDialog(int widthTwips, int heightTwips)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Closing the window, or Escape, is the dialog's one button.
+    ui::makeDialog(this, [this] {
+        if (auto* button = findChild<ui::Button*>())
+            button->click();
+    });
     setWindowTitle(QStringLiteral("Lexikatz"));
     setFont(dialogFont());
     ui::sizeAndCentre(this, widthTwips, heightTwips);
@@ -44,16 +47,6 @@ void ResultDialog::placeCentredOver(const GameScreen& game, int centreTwips, int
 void ResultDialog::placeTopOver(const GameScreen& game, int topTwips)
 {
     placeTop(game.backgroundPointOnScreen(0, topTwips).y());
-}
-
-void ResultDialog::closeEvent(QCloseEvent* e)
-{
-    // No close box: the dialog ends with its button. The program's own close (at its end) goes
-    // through.
-    if (e->spontaneous())
-        e->ignore();
-    else
-        e->accept();
 }
 
 WinGame::WinGame() : ResultDialog(3945, 2340)
@@ -81,9 +74,9 @@ WinPoints::WinPoints() : ResultDialog(3615, 2085)
 
 void WinPoints::showEvent(QShowEvent* e)
 {
-    // The points line sizes itself to its text from a fixed left edge. A text too long for that
-    // place is centred instead, and one too long for the dialog gets a smaller font, so a long
-    // name is never cut off.
+    // The points line sizes itself to its text and stands centred in the dialog, whatever the
+    // length of the name; one too long for the dialog gets a smaller font, so a long name is
+    // never cut off.
     const int room = width();
     double points = TextPoints;
     Label2->setFont(dialogFont(points));
@@ -93,8 +86,7 @@ void WinPoints::showEvent(QShowEvent* e)
         Label2->setFont(dialogFont(points));
         Label2->adjustSize();
     }
-    const int left = ui::twips(1365);
-    Label2->move(left + Label2->width() <= room ? left : std::max(0, (room - Label2->width()) / 2), ui::twips(600));
+    Label2->move(std::max(0, (room - Label2->width()) / 2), ui::twips(600));
     ResultDialog::showEvent(e);
 }
 

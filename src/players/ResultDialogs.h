@@ -25,9 +25,6 @@ public:
     // The same in screen pixels.
     void placeAt(QPoint topLeft) { move(topLeft); }
     void placeTop(int top) { move(x(), top); }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 };
 
 class WinGame : public ResultDialog {

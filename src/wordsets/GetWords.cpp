@@ -1,9 +1,9 @@
 #include "wordsets/GetWords.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "app/AppState.h"
+#include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
 #include "wordsets/TopicCatalogue.h"
@@ -19,7 +19,7 @@ constexpr int ColumnLeft[5] = {120, 2400, 5160, 7320, 9960};
 
 GetWords::GetWords()
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::makeDialog(this, [this] { cancelClicked(); });
     setWindowTitle(QStringLiteral("Themen"));
     ui::setBackColor(this, ui::bgr(0x00E0E0E0));
 
@@ -44,9 +44,12 @@ GetWords::GetWords()
     Command2 = new ui::Button(this, QStringLiteral("Cancel"), QString(), ButtonColour, 12, 7680, 6480, 1455, 525);
     connect(Command1, &QPushButton::clicked, this, &GetWords::okClicked);
     connect(Command2, &QPushButton::clicked, this, &GetWords::cancelClicked);
+    Command1->greyWhenDisabled();
+    // Enter always does OK, so the keyboard's focus frame may only ever stand on OK: Cancel is
+    // for the mouse and for Escape.
+    Command2->setFocusPolicy(Qt::NoFocus);
     // The dialog sees the keys before its buttons do.
     Command1->installEventFilter(this);
-    Command2->installEventFilter(this);
 
     Timer1 = new ui::Timer(this, 20);
     connect(Timer1, &ui::Timer::tick, this, &GetWords::opening);
@@ -64,27 +67,24 @@ void GetWords::opening()
     if (index < 0) {
         SelectedIndex = -1;
         Command1->setEnabled(false);
-        Command2->setFocus();
+        // Nothing chosen, so Enter does nothing: no button shows the focus.
+        setFocus();
     } else {
-        SelectedIndex = int16_t(index);
-        ui::setForeColor(FileTitle[index], ui::bgr(Selected));
-        Command1->setEnabled(true);
+        select(index);
     }
 }
 
-void GetWords::highlight(int i)
+void GetWords::select(int i)
 {
     for (QLabel* label : FileTitle)
         ui::setForeColor(label, ui::bgr(Black));
     ui::setForeColor(FileTitle[i], ui::bgr(Selected));
-}
-
-void GetWords::labelClicked(int i)
-{
-    highlight(i);
     SelectedIndex = int16_t(i);
     Command1->setEnabled(true);
+    Command1->setFocus();
 }
+
+void GetWords::labelClicked(int i) { select(i); }
 
 void GetWords::okClicked() { loadEntry(SelectedIndex); }
 
@@ -168,7 +168,8 @@ bool GetWords::handleKey(int key, bool autoRepeat)
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        SelectedIndex = int16_t(arrowMove(key, SelectedIndex));
+        // The highlight follows, so the child sees which topic Enter will load.
+        select(arrowMove(key, SelectedIndex));
         return true;
     default:
         return false;
@@ -189,14 +190,4 @@ void GetWords::keyPressEvent(QKeyEvent* e)
 {
     if (!handleKey(e->key(), e->isAutoRepeat()))
         QWidget::keyPressEvent(e);
-}
-
-void GetWords::closeEvent(QCloseEvent* e)
-{
-    // No close box: the player ends the dialog with OK, Cancel or a double click. The program's
-    // own close (at its end) goes through.
-    if (e->spontaneous())
-        e->ignore();
-    else
-        QWidget::closeEvent(e);
 }

@@ -21,7 +21,8 @@ public:
     // The entry that OK and Enter load: 0..78, or -1 for none.
     int16_t SelectedIndex = 0;
 
-    // Where an arrow key (Qt::Key_Left/Up/Right/Down) takes the selection. The keys move over
+    // Where an arrow key (Qt::Key_Left/Up/Right/Down) takes the selection, which the highlight
+    // follows. The keys move over
     // the index numbers as if they stood in columns of 16 (0-15, 16-31, 32-47, 48-63, 64-78),
     // not as the labels stand on screen. With nothing selected (-1) the keys move as from
     // "Andere" (78), whose place in that arrangement is the last.
@@ -37,9 +38,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void opening();
-    void highlight(int i);
+    // Entry i is chosen: highlighted, OK enabled and holding the focus.
+    void select(int i);
 };

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QTest>
@@ -45,6 +46,7 @@ private slots:
     void pagesFitTheWindow();
     void userFilePagesTellWhereTheFilesGo();
     void link();
+    void linkWithoutBrowser();
     void cannotStayMinimised();
 };
 
@@ -289,6 +291,33 @@ void TestHelp::link()
     QCOMPARE(url.toLocalFile(), appState().AppDir + "about.html");
     // The build puts the page where the link looks for it, beside the program.
     QVERIFY(QFile::exists(QStringLiteral(LEXI_PROGRAM_DIR) + "about.html"));
+}
+
+void TestHelp::linkWithoutBrowser()
+{
+    // Where nothing can open the page, the player learns where it is.
+    TestRig rig;
+    rig.noBrowser = true;
+    openHelp(rig, [&](Help& help) {
+        help.mnuAbout->trigger();
+        QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
+        rig.advance(20);
+        QCOMPARE(rig.openedUrls.size(), 1);
+        QCOMPARE(rig.messages.size(), 1);
+        QVERIFY(rig.messages[0].contains(QDir::toNativeSeparators(appState().AppDir + "about.html")));
+        QVERIFY(rig.messages[0].startsWith(QStringLiteral("No web browser")));
+        QCOMPARE(rig.beeps, 1);
+        QCOMPARE(help.cursor().shape(), Qt::ArrowCursor);
+    });
+    // With a browser nothing is said.
+    rig.noBrowser = false;
+    openHelp(rig, [&](Help& help) {
+        help.mnuAbout->trigger();
+        QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
+        rig.advance(20);
+        QCOMPARE(rig.openedUrls.size(), 2);
+        QCOMPARE(rig.messages.size(), 1);
+    });
 }
 
 void TestHelp::cannotStayMinimised()

@@ -1,15 +1,21 @@
+#include <QCloseEvent>
 #include <QScreen>
+#include <QSpontaneKeyEvent>
+#include <QWindow>
 #include <QTest>
 
 #include "TestSupport.h"
 #include "app/AppState.h"
 #include "games/topic/Snap.h"
+#include "help/Help.h"
+#include "players/GetNames.h"
 #include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
+#include "wordsets/GetWords.h"
 #include "wordsets/WordSet.h"
 
 namespace {
@@ -46,6 +52,9 @@ private slots:
     void winPointsWeiter();
     void winPointsLine();
     void memMatch();
+    void waysOut_data();
+    void waysOut();
+    void disabledOkIsGrey();
 };
 
 void TestDialogs::snapDelays_data()
@@ -382,14 +391,12 @@ void TestDialogs::winPointsLine()
     WinPoints& points = ui::screen<WinPoints>();
     QCOMPARE(points.pos(), centredOnScreen(points));
     rig.onModal<WinPoints>([](WinPoints& d) { d.hide(); });
-    // A short line starts at its fixed left edge; a long one is never cut off.
-    points.Label2->setText(QStringLiteral("Anna gewinnt!"));
-    ui::showModal(&points);
-    QCOMPARE(points.Label2->x(), ui::twips(1365));
-    QCOMPARE(points.Label2->width(), points.Label2->sizeHint().width());
-    for (const char* text : {"Der Computer gewinnt!", "Maximilian-Alexander gewinnt!"}) {
+    // Short or long, the line stands centred in the dialog and is never cut off.
+    for (const char* text : {"Al gewinnt!", "Anna gewinnt!", "Der Computer gewinnt!",
+                             "Maximilian-Alexander Schmidt gewinnt!"}) {
         points.Label2->setText(QString::fromUtf8(text));
         ui::showModal(&points);
+        QVERIFY2(qAbs(points.Label2->geometry().center().x() - points.rect().center().x()) <= 1, text);
         QVERIFY(points.Label2->x() >= 0);
         QVERIFY(points.Label2->x() + points.Label2->width() <= points.width());
         QVERIFY(points.Label2->width() >= points.Label2->sizeHint().width());
@@ -406,6 +413,129 @@ void TestDialogs::memMatch()
     rig.onModal<MemMatch>([](MemMatch& d) { d.Command1->click(); });
     ui::showModal(&match);
     QVERIFY(match.isHidden());
+}
+
+void TestDialogs::waysOut_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("how");
+    for (const char* dialog : {"GetWords", "GetNames", "Options", "Note", "Help", "WinGame", "WinPoints", "MemMatch"})
+        for (const char* how : {"Escape", "window manager's close"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(dialog, how))) << dialog << how;
+}
+
+void TestDialogs::waysOut()
+{
+    // Every dialog: no minimise or maximise button, above the window that opened it, back at
+    // once when minimised on its own, and Escape and the window manager's close do what its
+    // Cancel, Close or only button does.
+    QFETCH(QString, dialog);
+    QFETCH(QString, how);
+    TestRig rig;
+    AppState& s = appState();
+    s.CurrentGame = 1;
+    s.TopicTitle = QStringLiteral("der Zoo (1)");
+    LoadTopic();
+    Snap& snap = ui::screen<Snap>();
+    snap.show();
+
+    std::function<void()> before = [] {};
+    std::function<void()> effect;
+    QWidget* d = nullptr;
+    if (dialog == "GetWords") {
+        d = &ui::screen<GetWords>();
+        before = [] { ui::screen<GetWords>().Timer1->arm(); };
+        effect = [&] { QVERIFY(s.TopicCancelled); };
+    } else if (dialog == "GetNames") {
+        d = &ui::screen<GetNames>();
+        before = [] { ui::screen<GetNames>().Timer2->arm(); };
+        // The first set-up of a run, cancelled: back to the menu.
+        effect = [&] {
+            QVERIFY(s.PlayersChanged);
+            QVERIFY(snap.Timer3->isArmed());
+        };
+    } else if (dialog == "Options") {
+        d = &ui::screen<Options>();
+        before = [] {
+            ui::screen<Options>().Timer1->arm();
+            ui::screen<Options>().HScroll1->setValue(2500);
+        };
+        effect = [&] {
+            QCOMPARE(s.SnapInterval, int16_t(1500));
+            QCOMPARE(snap.Timer1->interval(), 1500);
+        };
+    } else if (dialog == "Note") {
+        d = &ui::screen<Note>();
+    } else if (dialog == "Help") {
+        d = &ui::screen<Help>();
+        before = [] { ui::screen<Help>().Timer1->arm(); };
+    } else if (dialog == "WinGame") {
+        d = &ui::screen<WinGame>();
+    } else if (dialog == "WinPoints") {
+        d = &ui::screen<WinPoints>();
+        snap.setEnabled(false);
+        // Weiter: the game goes on 100 ms later.
+        effect = [&] {
+            QVERIFY(snap.isEnabled());
+            QVERIFY(snap.Timer1->isArmed());
+            QCOMPARE(snap.Timer1->interval(), 100);
+        };
+    } else {
+        d = &ui::screen<MemMatch>();
+    }
+
+    const Qt::WindowFlags flags = d->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(d->windowType(), Qt::Tool);
+
+    rig.onModal(QString::fromLatin1(d->metaObject()->className()), [&](QWidget* w) {
+        rig.advance(20);
+        QVERIFY(w->windowHandle());
+        QCOMPARE(w->windowHandle()->transientParent(), snap.windowHandle());
+        w->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+        QVERIFY(!w->isHidden());
+        if (how == "Escape") {
+            // Wherever the focus is: the dialog's own focus, or a control in it.
+            QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+            QTest::keyClick(focus, Qt::Key_Escape);
+        } else {
+            // What the window manager's close delivers to the dialog.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            qApp->notify(w, &close);
+        }
+        QVERIFY(w->isHidden());
+    });
+    before();
+    ui::showModal(d);
+    QCOMPARE(rig.modalsShown.size(), 1);
+    if (effect)
+        effect();
+}
+
+void TestDialogs::disabledOkIsGrey()
+{
+    // A disabled OK is grey all over, not only its text, so it plainly cannot be pressed.
+    TestRig rig;
+    appState().CurrentGame = 2;
+    rig.onModal<GetNames>([&](GetNames& d) {
+        rig.advance(20);
+        QVERIFY(!d.Command1->isEnabled());
+        const QImage shot = d.Command1->grab().toImage();
+        const QColor middle = shot.pixelColor(shot.width() / 2, 3);
+        QVERIFY2(middle.red() == middle.green() && middle.green() == middle.blue(), qPrintable(middle.name()));
+        d.TextBox[0]->setText(QStringLiteral("Anna"));
+        d.TextBox[1]->setText(QStringLiteral("Ben"));
+        QVERIFY(d.Command1->isEnabled());
+        const QImage enabled = d.Command1->grab().toImage();
+        QCOMPARE(enabled.pixelColor(enabled.width() / 2, 3), ui::bgr(0x00C0C000));
+        d.Command2->click();
+    });
+    GetNames& names = ui::screen<GetNames>();
+    names.Timer2->arm();
+    ui::showModal(&names);
 }
 
 QTEST_MAIN(TestDialogs)

@@ -200,13 +200,18 @@ void TestPlayers::capitals_data()
     QTest::newRow("keyboard: two names") << false << "anna maria" << "Anna Maria";
     QTest::newRow("keyboard: apostrophe") << false << "o'neil" << "O'neil";
     QTest::newRow("keyboard: Mc") << false << "mcdonald" << "Mcdonald";
-    QTest::newRow("keyboard: hyphen") << false << "jean-luc" << "Jean-luc";
+    // A hyphen starts a word like a blank; umlauts and accents follow the rule of a to z.
+    QTest::newRow("keyboard: hyphen") << false << "jean-luc" << "Jean-Luc";
     QTest::newRow("keyboard: capitals kept") << false << "ANNA" << "ANNA";
-    QTest::newRow("keyboard: umlaut as typed") << false << QString::fromUtf8("ömer") << QString::fromUtf8("ömer");
+    QTest::newRow("keyboard: umlauts") << false << QString::fromUtf8("jürgen özil") << QString::fromUtf8("Jürgen Özil");
+    QTest::newRow("keyboard: umlaut after hyphen") << false << QString::fromUtf8("anna-über")
+                                                   << QString::fromUtf8("Anna-Über");
+    QTest::newRow("keyboard: accent") << false << QString::fromUtf8("élodie") << QString::fromUtf8("Élodie");
+    QTest::newRow("keyboard: ß has no capital") << false << QString::fromUtf8("ßa ßb") << QString::fromUtf8("ßa ßb");
     QTest::newRow("on screen: two names") << true << "anna maria" << "Anna Maria";
     QTest::newRow("on screen: apostrophe") << true << "o'neil" << "O'Neil";
     QTest::newRow("on screen: Mc") << true << "mcdonald" << "McDonald";
-    QTest::newRow("on screen: hyphen") << true << "jean-luc" << "Jean-luc";
+    QTest::newRow("on screen: hyphen") << true << "jean-luc" << "Jean-Luc";
     QTest::newRow("at most 25 characters") << true << "abcdefghijklmnopqrstuvwxyz" << "Abcdefghijklmnopqrstuvwxy";
 }
 

@@ -45,6 +45,8 @@ private slots:
     void clicksAndArrows();
     void arrows_data();
     void arrows();
+    void highlightFollowsArrows_data();
+    void highlightFollowsArrows();
     void andere_data();
     void andere();
     void andereCancelledKeepsChooserOpen();
@@ -77,18 +79,22 @@ void TestChooser::firstOpening()
         rig.advance(20);
         QCOMPARE(highlighted(d), QList<int>());
         QVERIFY(!d.Command1->isEnabled());
-        QCOMPARE(d.focusWidget(), d.Command2);
         QCOMPARE(d.SelectedIndex, int16_t(-1));
-        // Enter with nothing selected does nothing, and never presses the focused Cancel.
-        QTest::keyClick(d.Command2, Qt::Key_Return);
+        // Enter does OK, so the focus frame is never on Cancel: with nothing chosen it is on no
+        // button at all, and Cancel never takes it.
+        QCOMPARE(d.focusWidget(), &d);
+        QCOMPARE(d.Command2->focusPolicy(), Qt::NoFocus);
+        // Enter with nothing selected does nothing.
+        QTest::keyClick(&d, Qt::Key_Return);
         QVERIFY(!d.isHidden());
         QVERIFY(!appState().TopicCancelled);
-        // Down selects entry 0 without showing it; Enter loads it although OK is disabled.
-        QTest::keyClick(d.Command2, Qt::Key_Down);
+        // Down chooses entry 0 and shows it; Enter loads it.
+        QTest::keyClick(&d, Qt::Key_Down);
         QCOMPARE(d.SelectedIndex, int16_t(0));
-        QCOMPARE(highlighted(d), QList<int>());
-        QVERIFY(!d.Command1->isEnabled());
-        QTest::keyClick(d.Command2, Qt::Key_Return);
+        QCOMPARE(highlighted(d), QList<int>{0});
+        QVERIFY(d.Command1->isEnabled());
+        QCOMPARE(d.focusWidget(), d.Command1);
+        QTest::keyClick(d.Command1, Qt::Key_Return);
         QVERIFY(d.isHidden());
     });
     const AppState& s = appState();
@@ -150,10 +156,10 @@ void TestChooser::clicksAndArrows()
         QTest::mouseClick(d.FileTitle[75], Qt::LeftButton);
         QCOMPARE(highlighted(d), QList<int>{75});
         QVERIFY(!d.isHidden());
-        // The arrows move the selection only; the highlight stays, and OK loads where they led.
+        // The highlight follows the arrows, and OK loads where they led.
         QTest::keyClick(&d, Qt::Key_Down);
         QCOMPARE(d.SelectedIndex, int16_t(ZooIndex));
-        QCOMPARE(highlighted(d), QList<int>{75});
+        QCOMPARE(highlighted(d), QList<int>{ZooIndex});
         d.Command1->click();
         QVERIFY(d.isHidden());
     });
@@ -193,6 +199,47 @@ void TestChooser::arrows()
     QFETCH(int, before);
     QFETCH(int, after);
     QCOMPARE(GetWords::arrowMove(key, before), after);
+}
+
+void TestChooser::highlightFollowsArrows_data()
+{
+    QTest::addColumn<int>("topic"); // TopicIndex at the opening
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("shown"); // the highlight after each key
+    QTest::newRow("from none, down and right") << -1 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}
+                                             << QList<int>{0, 1, 17};
+    QTest::newRow("from none, up") << -1 << QList<int>{Qt::Key_Up} << QList<int>{77};
+    QTest::newRow("from none, left") << -1 << QList<int>{Qt::Key_Left} << QList<int>{63};
+    QTest::newRow("from 63 right to Andere and on") << 63 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left}
+                                                   << QList<int>{78, 15, 78};
+    QTest::newRow("from 0 up to Andere, down to 0") << 0 << QList<int>{Qt::Key_Up, Qt::Key_Down}
+                                                   << QList<int>{78, 0};
+}
+
+void TestChooser::highlightFollowsArrows()
+{
+    // The child sees at each key which topic Enter will load: one highlight, OK enabled and
+    // holding the focus frame.
+    QFETCH(int, topic);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, shown);
+    TestRig rig;
+    appState().TopicIndex = int16_t(topic);
+    openChooser(rig, [&](GetWords& d) {
+        rig.advance(20);
+        for (int k = 0; k < keys.size(); ++k) {
+            QWidget* focus = d.focusWidget() ? d.focusWidget() : &d;
+            QTest::keyClick(focus, Qt::Key(keys[k]));
+            QCOMPARE(highlighted(d), QList<int>{shown[k]});
+            QCOMPARE(int(d.SelectedIndex), shown[k]);
+            QVERIFY(d.Command1->isEnabled());
+            QCOMPARE(d.focusWidget(), d.Command1);
+        }
+        QTest::keyClick(d.Command1, Qt::Key_Escape);
+        QVERIFY(d.isHidden());
+    });
+    QVERIFY(appState().TopicCancelled);
+    QCOMPARE(int(appState().TopicIndex), topic);
 }
 
 void TestChooser::andere_data()
@@ -270,12 +317,12 @@ void TestChooser::enterLoadsOnce()
     TestRig rig;
     openChooser(rig, [&](GetWords& d) {
         rig.advance(20);
-        // Focus on Cancel, "Andere" reached by the arrows: Enter opens the file dialog, and when
-        // that is cancelled the chooser is still up and not cancelled.
-        QTest::keyClick(d.Command2, Qt::Key_Left);
-        QTest::keyClick(d.Command2, Qt::Key_Right);
+        // "Andere" reached by the arrows: Enter opens the file dialog, and when that is
+        // cancelled the chooser is still up and not cancelled.
+        QTest::keyClick(&d, Qt::Key_Left);
+        QTest::keyClick(d.Command1, Qt::Key_Right);
         QCOMPARE(d.SelectedIndex, int16_t(78));
-        QTest::keyClick(d.Command2, Qt::Key_Return);
+        QTest::keyClick(d.Command1, Qt::Key_Return);
         QCOMPARE(rig.fileDialogs.size(), 1);
         QVERIFY(!d.isHidden());
         QVERIFY(!appState().TopicCancelled);
