@@ -1,6 +1,8 @@
 #include "app/Menu.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
 
 #include "app/AppState.h"
 #include "app/Sound.h"
@@ -61,9 +63,12 @@ Menu::Menu()
                                        b.color, 15.75, b.left, b.top, 2775, 735);
         connect(SelectGame[i], &QPushButton::clicked, this, [this, i] { selectGame(i); });
     }
-    Command1 = new ui::Button(Background, QStringLiteral("Beenden"), QString(), 0x00C0C000, 14.25, 600, 8760, 1575, 615);
-    Command4 = new ui::Button(Background, QStringLiteral("Notizen"), QString(), 0x00C0C000, 14.25, 2520, 8760, 1575, 615);
-    Command9 = new ui::Button(Background, QStringLiteral("Musik"), QString(), 0x00C0C000, 14.25, 4560, 8760, 1575, 615);
+    Command1 = new ui::Button(Background, QStringLiteral("Beenden"), QStringLiteral(" Quit "), 0x00C0C000, 14.25,
+                              600, 8760, 1575, 615);
+    Command4 = new ui::Button(Background, QStringLiteral("Notizen"), QStringLiteral(" Notes "), 0x00C0C000, 14.25,
+                              2520, 8760, 1575, 615);
+    Command9 = new ui::Button(Background, QStringLiteral("Musik"), QStringLiteral(" Music on / off "), 0x00C0C000,
+                              14.25, 4560, 8760, 1575, 615);
     connect(Command1, &QPushButton::clicked, this, &Menu::beenden);
     connect(Command4, &QPushButton::clicked, this, &Menu::notizen);
     connect(Command9, &QPushButton::clicked, this, &Menu::musik);
@@ -81,8 +86,14 @@ Menu::Menu()
         }
         placeQuarter(i);
         Quarter[i]->raise();
+        Quarter[i]->installEventFilter(this);
+        if (Picture1[i])
+            Picture1[i]->installEventFilter(this);
     }
     loadArtwork();
+    // A key skips the cover before any button sees it.
+    for (ui::Button* b : findChildren<ui::Button*>())
+        b->installEventFilter(this);
 
     // Tab walks the buttons as they stand on the screen: Memory's button is below Ticktacktoe's.
     QWidget* const tabOrder[] = {SelectGame[0], SelectGame[2], SelectGame[1], SelectGame[3], SelectGame[4],
@@ -102,6 +113,9 @@ Menu::Menu()
 
     ui::sizeAndCentre(this, 14010, 10560);
     ui::centreBackground(this, Background);
+    // A fixed border: the player cannot drag the menu to another size.
+    normalSize_ = size();
+    fitWindowToState();
 }
 
 void Menu::loadArtwork()
@@ -126,6 +140,7 @@ void Menu::loadArtwork()
         holder->setPixmap(part[i]);
         ui::setBackColor(Quarter[i], ui::bgr(0x00FFFFFF));
     }
+    coverShowing_ = true;
 }
 
 void Menu::placeQuarter(int i)
@@ -152,7 +167,9 @@ void Menu::startMusicAndAnimation()
     // the music then waits for the way back, which starts it because MusicOn is set.
     if (!isHidden())
         MusicTimer->arm();
-    Timer2->arm();
+    // A cover the player skipped needs no animation.
+    if (!Quarter[0]->isHidden())
+        Timer2->arm();
 }
 
 void Menu::animationStep()
@@ -177,7 +194,40 @@ void Menu::animationStep()
         for (QLabel* q : Quarter)
             q->hide();
         Timer2->disarm();
+        coverShowing_ = false;
     }
+    // The margins beside the play area follow the cover's edges.
+    update(margins());
+}
+
+void Menu::skipCover()
+{
+    for (QLabel* q : Quarter)
+        q->hide();
+    Timer2->disarm();
+    coverShowing_ = false;
+    update(margins());
+}
+
+bool Menu::eventFilter(QObject* watched, QEvent* e)
+{
+    if (coverShowing_) {
+        const bool onCover = e->type() == QEvent::MouseButtonPress && !qobject_cast<QPushButton*>(watched);
+        if (onCover || e->type() == QEvent::KeyPress) {
+            skipCover();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Menu::keyPressEvent(QKeyEvent* e)
+{
+    if (coverShowing_) {
+        skipCover();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 GameScreen& Menu::gameScreen(int i)
@@ -235,7 +285,93 @@ void Menu::resumeMusic()
         MusicTimer->arm();
 }
 
-void Menu::resizeEvent(QResizeEvent*) { ui::centreBackground(this, Background); }
+void Menu::takeWindowState(const QWidget* from)
+{
+    const Qt::WindowStates s = from->windowState();
+    if (s & Qt::WindowMinimized)
+        return;
+    // The size is freed before the window manager is asked, or it refuses to maximise a window
+    // of fixed size.
+    const bool maximised = s & Qt::WindowMaximized;
+    if (maximised) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    ui::followWindowState(from, this);
+}
+
+void Menu::fitWindowToState()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (!(windowState() & Qt::WindowMinimized)) {
+        setFixedSize(normalSize_);
+    }
+}
+
+void Menu::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        fitWindowToState();
+}
+
+QRegion Menu::margins() const { return QRegion(rect()).subtracted(Background->geometry()); }
+
+QPixmap Menu::edgeSource() const
+{
+    QPixmap canvas(Background->size());
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    const QPixmap picture = Background->pixmap();
+    if (!picture.isNull())
+        p.drawPixmap(canvas.rect(), picture);
+    for (int i = 0; i < 4; ++i) {
+        if (Quarter[i]->isHidden())
+            continue;
+        const QRect q = Quarter[i]->geometry();
+        p.setClipRect(q);
+        if (i == 0)
+            p.drawPixmap(q.topLeft(), Quarter[0]->pixmap());
+        else
+            p.drawPixmap(q.topLeft() + Picture1[i]->pos(), Picture1[i]->pixmap());
+    }
+    return canvas;
+}
+
+void Menu::paintEvent(QPaintEvent*)
+{
+    // The window is larger than its picture (and far larger maximised): the margins take the
+    // colours of the picture's edges instead of standing white beside it.
+    const QRect bg = Background->geometry();
+    if (QRegion(rect()).subtracted(bg).isEmpty())
+        return;
+    const QPixmap src = edgeSource();
+    const int w = src.width(), h = src.height();
+    const int left = bg.left(), top = bg.top(), right = bg.left() + w, bottom = bg.top() + h;
+    QPainter p(this);
+    auto stretch = [&](int x1, int y1, int x2, int y2, QRect from) {
+        if (x2 > x1 && y2 > y1)
+            p.drawPixmap(QRect(x1, y1, x2 - x1, y2 - y1), src, from);
+    };
+    const int W = width(), H = height();
+    const int l = std::max(left, 0), r = std::min(right, W), t = std::max(top, 0), b = std::min(bottom, H);
+    stretch(0, t, left, b, QRect(0, t - top, 1, b - t));             // left edge
+    stretch(right, t, W, b, QRect(w - 1, t - top, 1, b - t));         // right edge
+    stretch(l, 0, r, top, QRect(l - left, 0, r - l, 1));               // top edge
+    stretch(l, bottom, r, H, QRect(l - left, h - 1, r - l, 1));        // bottom edge
+    stretch(0, 0, left, top, QRect(0, 0, 1, 1));                       // the corners
+    stretch(right, 0, W, top, QRect(w - 1, 0, 1, 1));
+    stretch(0, bottom, left, H, QRect(0, h - 1, 1, 1));
+    stretch(right, bottom, W, H, QRect(w - 1, h - 1, 1, 1));
+}
+
+void Menu::resizeEvent(QResizeEvent*)
+{
+    ui::centreBackground(this, Background);
+    update();
+}
 
 void Menu::closeEvent(QCloseEvent* e)
 {

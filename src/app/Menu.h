@@ -40,6 +40,12 @@ public:
 
     // A game hands control back: the music starts again 20 ms later when it is wanted.
     void resumeMusic();
+    // The menu takes the window state of `from` (a game that returns): maximised or normal; a
+    // minimised game leaves the menu's state alone.
+    void takeWindowState(const QWidget* from);
+    // True while the opening cover can be seen; a click on it or any key skips the animation.
+    bool coverShowing() const { return coverShowing_; }
+    void skipCover();
 
     // The handlers, public so that tests can drive them as a player would.
     void selectGame(int i);
@@ -53,13 +59,24 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void startMusicAndAnimation(); // Timer1 tick
     void animationStep();          // Timer2 tick
     void loadArtwork();
     void placeQuarter(int i);
+    // Fixed in the normal state; a maximised menu fills the screen.
+    void fitWindowToState();
+    // What shows at the play area's edges: the menu's picture with the cover parts over it.
+    QPixmap edgeSource() const;
+    QRegion margins() const;
 
     std::array<QRect, 4> quarterTw_{};   // each quarter on Background, twips
     std::array<QPoint, 4> pictureTw_{};  // Picture1(i) inside its quarter, twips
+    QSize normalSize_;
+    bool coverShowing_ = false;
 };

@@ -49,6 +49,17 @@ QImage patterned(int w, int h)
     return img;
 }
 
+// A program folder with the menu's artwork: the given menu picture and a patterned cover.
+void writeArtwork(const QString& folder, const QImage& menuPicture)
+{
+    QDir(folder).mkpath("Pictures");
+    const QImage cover = patterned(928, 686);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(cover.copy((i % 2) * 464, (i / 2) * 343, 464, 343)
+                    .save(folder + QString("/Pictures/cover%1.jpg").arg(i), "PNG"));
+    QVERIFY(menuPicture.save(folder + "/Pictures/menu.jpg", "PNG"));
+}
+
 } // namespace
 
 class TestMenu : public QObject {
@@ -70,6 +81,10 @@ private slots:
     void notizenOpensGeneralHelp();
     void endingTheProgram_data();
     void endingTheProgram();
+    void coverSkipped_data();
+    void coverSkipped();
+    void fixedBorder();
+    void marginsTakeThePicturesEdges();
 };
 
 void TestMenu::screenAsDesigned()
@@ -98,6 +113,9 @@ void TestMenu::screenAsDesigned()
     QCOMPARE(menu.Command1->text(), QStringLiteral("Beenden"));
     QCOMPARE(menu.Command4->text(), QStringLiteral("Notizen"));
     QCOMPARE(menu.Command9->text(), QStringLiteral("Musik"));
+    QCOMPARE(menu.Command1->toolTip(), QStringLiteral(" Quit "));
+    QCOMPARE(menu.Command4->toolTip(), QStringLiteral(" Notes "));
+    QCOMPARE(menu.Command9->toolTip(), QStringLiteral(" Music on / off "));
     QCOMPARE(menu.Command9->pos(), QPoint(ui::twips(4560), ui::twips(8760)));
     for (int i = 0; i < 4; ++i) {
         QVERIFY(!menu.Quarter[i]->isHidden());
@@ -469,6 +487,98 @@ void TestMenu::endingTheProgram()
     QVERIFY(rig.ended);
     if (how <= 1)
         QCOMPARE(rig.sound.names().last(), QStringLiteral("Blank.wav"));
+}
+
+void TestMenu::coverSkipped_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("at"); // ms after the menu showed
+    QTest::newRow("click, before the animation") << false << 200;
+    QTest::newRow("click, while it runs") << false << 2000;
+    QTest::newRow("key, before the animation") << true << 200;
+    QTest::newRow("key, while it runs") << true << 2000;
+}
+
+void TestMenu::coverSkipped()
+{
+    // A click on the cover or any key uncovers the menu at once; the key presses no button,
+    // and the music comes as always.
+    QFETCH(bool, byKey);
+    QFETCH(int, at);
+    QTemporaryDir dir;
+    QImage picture(ui::twips(13935), ui::twips(10305), QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    writeArtwork(dir.path(), picture);
+    TestRig rig;
+    Menu& menu = startProgram(dir.path());
+    QVERIFY(menu.coverShowing());
+    rig.advance(at);
+    if (byKey)
+        QTest::keyClick(menu.SelectGame[0], Qt::Key_Space);
+    else
+        QTest::mouseClick(menu.Quarter[3], Qt::LeftButton);
+    QVERIFY(!menu.coverShowing());
+    for (QLabel* q : menu.Quarter)
+        QVERIFY(q->isHidden());
+    QVERIFY(!menu.Timer2->isArmed());
+    QCOMPARE(appState().CurrentGame, int16_t(0));
+    QVERIFY(menu.isVisible());
+    rig.advance(5000);
+    QVERIFY(!menu.Timer2->isArmed());
+    for (QLabel* q : menu.Quarter)
+        QVERIFY(q->isHidden());
+    QVERIFY(appState().MusicOn);
+    QVERIFY(menu.MusicTimer->isArmed());
+    // Uncovered, the keys work the buttons.
+    QTest::keyClick(menu.SelectGame[5], Qt::Key_Space);
+    QCOMPARE(appState().CurrentGame, int16_t(6));
+}
+
+void TestMenu::fixedBorder()
+{
+    // The player cannot drag the menu to another size; maximised (handed on by a game) it fills
+    // the screen, and back in the normal state it is fixed again.
+    TestRig rig;
+    Menu& menu = startProgram();
+    const QSize created(ui::twips(14010), ui::twips(10560));
+    QCOMPARE(menu.minimumSize(), created);
+    QCOMPARE(menu.maximumSize(), created);
+    menu.resize(700, 500);
+    QCOMPARE(menu.size(), created);
+    GameScreen& game = Menu::gameScreen(5);
+    game.setWindowState(Qt::WindowMaximized);
+    menu.takeWindowState(&game);
+    QVERIFY(menu.windowState() & Qt::WindowMaximized);
+    QCOMPARE(menu.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    game.setWindowState(Qt::WindowNoState);
+    menu.takeWindowState(&game);
+    QVERIFY(!(menu.windowState() & Qt::WindowMaximized));
+    QCOMPARE(menu.minimumSize(), created);
+    QCOMPARE(menu.maximumSize(), created);
+}
+
+void TestMenu::marginsTakeThePicturesEdges()
+{
+    // The window is a little larger than its picture: the strips beside it take the colours of
+    // the picture's edges instead of standing white.
+    QTemporaryDir dir;
+    const int w = ui::twips(13935), h = ui::twips(10305);
+    QImage picture(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.setPixel(x, y, qRgb(40 + y % 200, 60 + x % 190, x == w - 1 ? 250 : y == h - 1 ? 5 : 128));
+    writeArtwork(dir.path(), picture);
+    TestRig rig;
+    Menu& menu = startProgram(dir.path());
+    menu.skipCover();
+    const QRect bg = menu.Background->geometry();
+    QVERIFY(bg.right() < menu.width() - 1 && bg.bottom() < menu.height() - 1);
+    const QImage shot = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y : {0, 100, bg.bottom()})
+        QCOMPARE(QColor(shot.pixel(menu.width() - 1, y)), QColor(picture.pixel(w - 1, y - bg.top())));
+    for (int x : {0, 200, bg.right()})
+        QCOMPARE(QColor(shot.pixel(x, menu.height() - 1)), QColor(picture.pixel(x - bg.left(), h - 1)));
+    QCOMPARE(QColor(shot.pixel(menu.width() - 1, menu.height() - 1)), QColor(picture.pixel(w - 1, h - 1)));
 }
 
 QTEST_MAIN(TestMenu)
