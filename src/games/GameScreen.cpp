@@ -26,6 +26,8 @@ GameScreen::GameScreen(int game, const QString& caption, uint32_t backColor, int
     ui::setBackColor(Background, ui::bgr(backColor));
     ui::sizeAndCentre(this, 14010, 10560);
     ui::centreBackground(this, Background);
+    // Smaller, the window would cut the play area; larger or maximised, it stays centred.
+    setMinimumSize(size());
 }
 
 GameScreen::~GameScreen() { made().removeOne(this); }
@@ -43,7 +45,7 @@ const QList<GameScreen*>& GameScreen::all() { return made(); }
 void GameScreen::returnToMenu()
 {
     Menu& menu = ui::screen<Menu>();
-    ui::followWindowState(this, &menu);
+    menu.takeWindowState(this);
     appState().CurrentGame = 0;
     returnToMenuShortWay();
 }
@@ -69,6 +71,13 @@ QPoint GameScreen::backgroundPointOnScreen(int leftTwips, int topTwips) const
 }
 
 void GameScreen::resizeEvent(QResizeEvent*) { ui::centreBackground(this, Background); }
+
+void GameScreen::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !isHidden())
+        windowMinimised();
+}
 
 void GameScreen::closeEvent(QCloseEvent* e)
 {

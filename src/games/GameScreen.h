@@ -31,6 +31,9 @@ public:
     virtual void playersCancelled() {}
     // The points dialog's Weiter.
     virtual void resumeAfterPoints() {}
+    // The player minimised the window: a game whose round runs on its own clock stops it here,
+    // so that nothing is played against a player who is not looking.
+    virtual void windowMinimised() {}
 
     // The play area; every control of the game lies on it.
     QLabel* Background = nullptr;
@@ -55,4 +58,5 @@ protected:
     const int game_;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 };

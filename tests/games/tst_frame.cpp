@@ -6,6 +6,7 @@
 #include "games/topic/Snap.h"
 #include "players/GetNames.h"
 #include "ui/Screens.h"
+#include "ui/Twips.h"
 #include "wordsets/GetWords.h"
 
 class TestFrame : public QObject {
@@ -22,6 +23,8 @@ private slots:
     void browserFontTable_data();
     void browserFontTable();
     void menuFollowsWindowState();
+    void windowNeverSmallerThanPlayArea_data();
+    void windowNeverSmallerThanPlayArea();
 };
 
 static QList<QWidget*> barOf(TopicGame& g)
@@ -276,6 +279,32 @@ void TestFrame::menuFollowsWindowState()
     memory.Command8->click();
     QVERIFY(!(menu.windowState() & Qt::WindowMaximized));
     QCOMPARE(appState().CurrentGame, int16_t(0));
+}
+
+void TestFrame::windowNeverSmallerThanPlayArea_data()
+{
+    QTest::addColumn<int>("game");
+    for (int game = 1; game <= 7; ++game)
+        QTest::newRow(qPrintable(QString::number(game))) << game;
+}
+
+void TestFrame::windowNeverSmallerThanPlayArea()
+{
+    // Every game's window: dragged smaller it stops at the size that shows the whole play area;
+    // larger, the play area stays centred.
+    QFETCH(int, game);
+    TestRig rig;
+    GameScreen& g = enterGame(game);
+    g.show();
+    const QSize created(ui::twips(14010), ui::twips(10560));
+    QCOMPARE(g.minimumSize(), created);
+    g.resize(700, 500);
+    QCOMPARE(g.size(), created);
+    QCOMPARE(g.Background->pos(), QPoint(ui::twips(-45), 0));
+    g.resize(1200, 900);
+    QCOMPARE(g.size(), QSize(1200, 900));
+    QCOMPARE(g.Background->pos(), QPoint(ui::twips(ui::roundHalfEven(ui::toTwips(1200) / 2.0) - 7050),
+                                         ui::twips(ui::roundHalfEven(ui::toTwips(900) / 2.0) - 5280)));
 }
 
 QTEST_MAIN(TestFrame)

@@ -4,6 +4,7 @@
 #include "games/topic/Snap.h"
 #include "ui/Pictures.h"
 #include "ui/Screens.h"
+#include "ui/Twips.h"
 
 // Random numbers r for DrawWord: word n is drawn by n / 9 + a little.
 static double word(int n) { return n / 9.0 + 0.01; }
@@ -27,6 +28,14 @@ private slots:
     void playerWinsGame();
     void pauseAndWeiter();
     void effectsOffStillSpeaks();
+    void minimisedRoundPauses();
+    void weiterWhileMinimisedWaitsPaused();
+    void keysDuringRoundPressNoButton_data();
+    void keysDuringRoundPressNoButton();
+    void longNames_data();
+    void longNames();
+    void labelsCentredOnTheirBoxes();
+    void snappedWordsReadableBehindResult();
 };
 
 // A Snap screen at the button bar with players and the zoo loaded, its result dialogs answered.
@@ -350,6 +359,186 @@ void TestSnap::effectsOffStillSpeaks()
     rig.advance(20);
     g.key('A');
     QCOMPARE(rig.sound.names(), QStringList({"zoo12.wav", "zoo12.wav"}));
+}
+
+void TestSnap::minimisedRoundPauses()
+{
+    // The computer would snap 900 ms after the equal pictures; the child minimises the window
+    // first: the round pauses as by Pause, nothing is scored and no dialog comes up meanwhile.
+    Game g(false);
+    auto& [rig, results, snap] = g;
+    g.begin(2, 2);
+    rig.advance(1500);
+    QVERIFY(snap.Timer4->isArmed());
+    snap.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(snap.Command10->text(), QStringLiteral("Weiter"));
+    QCOMPARE(snap.Command10->toolTip(), QStringLiteral(" Continue "));
+    QVERIFY(!snap.Timer1->isArmed() && !snap.Timer4->isArmed());
+    QVERIFY(!snap.SnapsOpen);
+    rig.advance(60000);
+    QVERIFY(results.shown.isEmpty());
+    QVERIFY(rig.modalsShown.isEmpty());
+    QCOMPARE(appState().Pot, int16_t(2));
+    // Back on the screen the round waits for Weiter, which shows a new picture at once.
+    snap.setWindowState(Qt::WindowNoState);
+    rig.advance(5000);
+    QCOMPARE(appState().Pot, int16_t(2));
+    rig.random.push(word(5));
+    snap.Command10->click();
+    QCOMPARE(snap.Command10->text(), QStringLiteral("Pause"));
+    QCOMPARE(appState().Pot, int16_t(3));
+    QVERIFY(snap.Timer1->isArmed());
+    // Minimised while paused, or at the button bar, changes nothing.
+    snap.Command2->click();
+    snap.setWindowState(Qt::WindowMinimized);
+    QVERIFY(!snap.Command1->isHidden() && snap.Command10->isHidden());
+}
+
+void TestSnap::weiterWhileMinimisedWaitsPaused()
+{
+    // The points dialog answered while the game's window is away: the round does not run on
+    // behind the player's back but waits, paused.
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    rig.onModal<WinPoints>([&](WinPoints& d) {
+        snap.setWindowState(Qt::WindowMinimized);
+        d.Command1->click();
+    });
+    g.begin(4, 4);
+    rig.advance(1500);
+    g.key('A');
+    QVERIFY(snap.isEnabled());
+    QCOMPARE(snap.Command10->text(), QStringLiteral("Weiter"));
+    QVERIFY(!snap.Timer1->isArmed());
+    rig.advance(10000);
+    QVERIFY(snap.WordBox[0]->text().isEmpty());
+    snap.setWindowState(Qt::WindowNoState);
+    rig.random.push(word(1));
+    snap.Command10->click();
+    QCOMPARE(snap.WordBox[0]->text(), QStringLiteral("der Tiger")); // left side first
+    QVERIFY(snap.WordBox[1]->text().isEmpty());
+}
+
+void TestSnap::keysDuringRoundPressNoButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestSnap::keysDuringRoundPressNoButton()
+{
+    // A child's keys during a round never move the focus off the play area and never press a
+    // button, not even one that has the focus somehow.
+    QFETCH(int, key);
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    QCOMPARE(snap.Command2->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(snap.Command10->focusPolicy(), Qt::NoFocus);
+    g.begin(1, 2);
+    QTest::keyClick(snap.PictureBox[0], Qt::Key(key));
+    QCOMPARE(snap.focusWidget(), snap.PictureBox[0]);
+    for (QWidget* button : {static_cast<QWidget*>(snap.Command2), static_cast<QWidget*>(snap.Command10)}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key(key));
+    }
+    QVERIFY(!snap.Command2->isHidden() && snap.Command1->isHidden());
+    QCOMPARE(snap.Command10->text(), QStringLiteral("Pause"));
+    QVERIFY(snap.Timer1->isArmed());
+    QVERIFY(results.shown.isEmpty());
+    // The players' keys still snap wherever the focus is.
+    rig.advance(1500);
+    QTest::keyClick(snap.Command10, 'a');
+    QCOMPARE(results.shown, QStringList{"Falsch!|Ben gewinnt!| Ben wins! "});
+    // At the button bar the keys work the buttons again.
+    snap.Command2->click();
+    snap.Command1->setFocus();
+    rig.random.push(word(0));
+    QTest::keyClick(snap.Command1, Qt::Key_Return);
+    QVERIFY(snap.Command1->isHidden());
+}
+
+void TestSnap::longNames_data()
+{
+    QTest::addColumn<QString>("nameA");
+    QTest::addColumn<QString>("nameB");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("short") << "Anna" << "Ben" << false;
+    QTest::newRow("25 letters") << "Maximilian Alexander Wolf" << "Anneliese-Charlotte Braun" << false;
+    QTest::newRow("25 wide letters") << QString(25, u'W') << QString(25, u'M') << true;
+}
+
+void TestSnap::longNames()
+{
+    // Whatever the names, each player's key and score stay in sight: a long name gets a smaller
+    // font or ends in "…", and the whole name is then its tool tip.
+    QFETCH(QString, nameA);
+    QFETCH(QString, nameB);
+    QFETCH(bool, shortened);
+    TestRig rig;
+    setPlayers(true);
+    appState().PlayerNameA = nameA;
+    appState().PlayerNameB = nameB;
+    appState().CurrentGame = 1;
+    Snap& snap = ui::screen<Snap>();
+    snap.showPlayers();
+    const int gap = ui::twips(120);
+    for (int side = 0; side < 2; ++side) {
+        QLabel* name = side == 0 ? snap.PlayA : snap.PlayB;
+        const QString full = (side == 0 ? nameA : nameB) + (side == 0 ? " (A)" : " (L)");
+        QVERIFY(name->text().endsWith(side == 0 ? " (A)" : " (L)"));
+        QCOMPARE(name->text().contains(u'…'), shortened);
+        QCOMPARE(name->toolTip(), shortened ? full : QString());
+        if (!shortened)
+            QCOMPARE(name->text(), full);
+        QVERIFY(name->width() >= name->sizeHint().width());
+        QCOMPARE(snap.ScoreBox[side]->x(), name->x() + name->width() + gap);
+    }
+    // A's score ends before B's name, B's inside the play area.
+    QVERIFY(snap.ScoreBox[0]->geometry().right() < snap.PlayB->x() - gap / 2);
+    QVERIFY(snap.ScoreBox[1]->geometry().right() < snap.Background->width() - gap / 2);
+    QVERIFY(snap.PlayA->font().pixelSize() >= 16);
+}
+
+void TestSnap::labelsCentredOnTheirBoxes()
+{
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    QCOMPARE(snap.Label1->pos(), QPoint(ui::twips(4680), ui::twips(840)));
+    QCOMPARE(snap.Label1->geometry().center().y(), snap.Played->geometry().center().y());
+    QVERIFY(snap.Label1->alignment() & Qt::AlignVCenter);
+    QVERIFY(snap.Label1->geometry().right() < snap.Played->x());
+    for (int side = 0; side < 2; ++side) {
+        QLabel* name = side == 0 ? snap.PlayA : snap.PlayB;
+        QCOMPARE(name->geometry().center().y(), snap.ScoreBox[side]->geometry().center().y());
+        QVERIFY(name->alignment() & Qt::AlignVCenter);
+    }
+    QCOMPARE(snap.PlayB->pos(), QPoint(ui::twips(8205), ui::twips(5880)));
+}
+
+void TestSnap::snappedWordsReadableBehindResult()
+{
+    // The screen is disabled behind a result dialog; the snapped words, like the pictures, keep
+    // their colours.
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    rig.onModal<WinPoints>([&](WinPoints& d) {
+        QVERIFY(!snap.isEnabled());
+        for (QWidget* w : {static_cast<QWidget*>(snap.WordBox[0]), static_cast<QWidget*>(snap.PlayA),
+                           static_cast<QWidget*>(snap.ScoreBox[1]), static_cast<QWidget*>(snap.Played)}) {
+            const QPalette& p = w->palette();
+            QCOMPARE(p.color(QPalette::Disabled, QPalette::WindowText), p.color(QPalette::Active, QPalette::WindowText));
+        }
+        QCOMPARE(snap.WordBox[0]->text(), QStringLiteral("die Giraffe"));
+        d.Command1->click();
+    });
+    g.begin(3, 3);
+    rig.advance(1500);
+    g.key('A');
+    QCOMPARE(rig.modalsShown, QStringList{"WinPoints"});
 }
 
 QTEST_MAIN(TestSnap)

@@ -30,6 +30,22 @@ void effect(const char* name)
     if (appState().SoundEffectsOn)
         PlayWav(QString::fromLatin1(name));
 }
+
+// The screen is disabled while a result dialog is up; the words, names and scores behind it
+// stay as readable as the pictures.
+void keepColoursWhenDisabled(QWidget* w)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::Window, QPalette::Base})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    w->setPalette(p);
+}
+
+constexpr double NamePoints = 14.25;
+constexpr double SmallestNamePoints = 12;
+constexpr int ScoreGap = 120;
+constexpr int ScoreWidth = 735;
+constexpr int RowHeight = 495; // the score boxes' height, on which the names stand centred
 } // namespace
 
 Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
@@ -67,25 +83,39 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     Label1->setToolTip(QStringLiteral(" To be won: "));
     Label1->setFont(nameFont);
     Label1->adjustSize();
-    ui::moveTo(Label1, 4680, 840);
+    // Centred on the height of the pot's box beside it.
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::place(Label1, 4680, 840, ui::toTwips(Label1->width()), RowHeight);
     Played = borderedLabel(Background, scoreFont);
-    ui::place(Played, 6570, 840, 735, 495);
+    ui::place(Played, 6570, 840, 735, RowHeight);
 
     PlayA = new QLabel(Background);
     PlayB = new QLabel(Background);
-    for (QLabel* l : {PlayA, PlayB})
+    for (QLabel* l : {PlayA, PlayB}) {
         l->setFont(nameFont);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     ui::moveTo(PlayA, 2085, 5880);
     ui::moveTo(PlayB, 8205, 5880);
     for (int i = 0; i < 2; ++i) {
         ScoreBox[i] = borderedLabel(Background, scoreFont);
-        ui::place(ScoreBox[i], (i == 0 ? 2085 : 8205) + 120, 5880, 735, 495);
+        ui::place(ScoreBox[i], (i == 0 ? 2085 : 8205) + ScoreGap, 5880, ScoreWidth, RowHeight);
     }
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Played), static_cast<QWidget*>(PlayA),
+                       static_cast<QWidget*>(PlayB), static_cast<QWidget*>(ScoreBox[0]),
+                       static_cast<QWidget*>(ScoreBox[1]), static_cast<QWidget*>(WordBox[0]),
+                       static_cast<QWidget*>(WordBox[1]), static_cast<QWidget*>(PictureBox[0]),
+                       static_cast<QWidget*>(PictureBox[1])})
+        keepColoursWhenDisabled(w);
 
     Command10 = new ui::Button(Background, QStringLiteral("Pause"), QStringLiteral(" Pause "), 0x00C0C000, 14.25,
                                LowerRowMiddle, LowerRowTop, BarWidth, BarHeight);
     Command10->hide();
     connect(Command10, &QPushButton::clicked, this, &Snap::pause);
+    // Pause and Stop are for the mouse: a child's Space or Enter during a round must never reach
+    // them, and a click on them leaves the keys with the play area.
+    Command10->setFocusPolicy(Qt::NoFocus);
+    Command2->setFocusPolicy(Qt::NoFocus);
 
     Timer1 = new ui::Timer(this, appState().SnapInterval);
     connect(Timer1, &ui::Timer::tick, this, [this] { ChangePicture(); });
@@ -115,10 +145,14 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
 
 Snap::~Snap() { qApp->removeEventFilter(this); }
 
+bool Snap::roundRunning() const { return !Command10->isHidden(); }
+
 bool Snap::eventFilter(QObject* watched, QEvent* event)
 {
+    // During a round every key is the play area's: it may be a snap, and it never moves the
+    // focus (Tab) or presses a button.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this && isVisible() && isEnabled()) {
+        && static_cast<QWidget*>(watched)->window() == this && isVisible() && isEnabled() && roundRunning()) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Ctrl and Alt make shortcuts and control characters, never a snap.
         const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -127,6 +161,7 @@ bool Snap::eventFilter(QObject* watched, QEvent* event)
             if (code > 0)
                 keyPress(code);
         }
+        return true;
     }
     return false;
 }
@@ -157,15 +192,36 @@ void Snap::afterOptions() { Timer1->setInterval(appState().SnapInterval); }
 void Snap::showPlayers()
 {
     const AppState& s = appState();
-    auto caption = [](const QString& name, int key) {
-        return name + QStringLiteral(" (") + (key > 0 ? QString(cp1252::toChar(uchar(key))) : QString()) + ')';
-    };
-    PlayA->setText(caption(s.PlayerNameA, s.PlayerKeyA));
-    PlayB->setText(caption(s.PlayerNameB, s.PlayerKeyB));
-    PlayA->adjustSize();
-    PlayB->adjustSize();
-    ScoreBox[0]->move(PlayA->x() + PlayA->width() + ui::twips(120), ScoreBox[0]->y());
-    ScoreBox[1]->move(PlayB->x() + PlayB->width() + ui::twips(120), ScoreBox[1]->y());
+    // Player A's score box must end before player B's name, and B's before the play area's
+    // right edge.
+    showPlayer(PlayA, ScoreBox[0], s.PlayerNameA, keyText(s.PlayerKeyA), 8205 - ScoreGap);
+    showPlayer(PlayB, ScoreBox[1], s.PlayerNameB, keyText(s.PlayerKeyB), 13935 - ScoreGap);
+}
+
+QString Snap::keyText(int key) { return key > 0 ? QString(cp1252::toChar(uchar(key))) : QString(); }
+
+void Snap::showPlayer(QLabel* label, QLabel* score, const QString& name, const QString& key, int rightTwips)
+{
+    // A long name first gets a smaller font and then, if need be, ends in "…", so that the key
+    // and the score beside it always show. Shortened, the label shows the whole name as its tip.
+    const QString suffix = QStringLiteral(" (") + key + ')';
+    const int room = ui::twips(rightTwips) - score->width() - ui::twips(ScoreGap) - label->x();
+    double points = NamePoints;
+    QFont font = ui::screenFont(QStringLiteral("Comic Sans MS"), points, true);
+    auto width = [&font](const QString& text) { return QFontMetrics(font).horizontalAdvance(text) + 2; };
+    while (width(name + suffix) > room && points > SmallestNamePoints) {
+        points -= 0.75;
+        font = ui::screenFont(QStringLiteral("Comic Sans MS"), points, true);
+    }
+    QString text = name + suffix;
+    if (width(text) > room)
+        text = QFontMetrics(font).elidedText(name, Qt::ElideRight, room - width(suffix)) + suffix;
+    label->setFont(font);
+    label->setText(text);
+    label->setToolTip(text == name + suffix ? QString() : name + suffix);
+    label->adjustSize();
+    label->resize(std::min(label->width(), room), ui::twips(RowHeight));
+    score->move(label->x() + label->width() + ui::twips(ScoreGap), score->y());
 }
 
 void Snap::clearSides()
@@ -389,11 +445,7 @@ void Snap::placeResult(QWidget* dialog, int topTwips)
 void Snap::pause()
 {
     if (Command10->text() == QStringLiteral("Pause")) {
-        Command10->setText(QStringLiteral("Weiter"));
-        Command10->setToolTip(QStringLiteral(" Continue "));
-        Timer1->disarm();
-        Timer4->disarm();
-        SnapsOpen = false;
+        pauseRound();
         return;
     }
     Command10->setText(QStringLiteral("Pause"));
@@ -410,8 +462,31 @@ void Snap::pause()
 void Snap::resumeAfterPoints()
 {
     appState().FlashPhase = false;
-    Timer1->setInterval(100);
-    Timer1->arm();
     setEnabled(true);
     clearSides();
+    if (windowState() & Qt::WindowMinimized) {
+        // Weiter pressed while the game's window is away: the round waits, paused, for the
+        // player to come back and press the game's own Weiter.
+        pauseRound();
+        return;
+    }
+    Timer1->setInterval(100);
+    Timer1->arm();
+}
+
+void Snap::pauseRound()
+{
+    Command10->setText(QStringLiteral("Weiter"));
+    Command10->setToolTip(QStringLiteral(" Continue "));
+    Timer1->disarm();
+    Timer4->disarm();
+    SnapsOpen = false;
+}
+
+void Snap::windowMinimised()
+{
+    // As if Pause were pressed: the computer must not score against a child who is not looking,
+    // and no result dialog may pop up alone on the desktop. Weiter goes on.
+    if (roundRunning() && isEnabled() && Command10->text() == QStringLiteral("Pause"))
+        pauseRound();
 }

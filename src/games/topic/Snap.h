@@ -45,6 +45,8 @@ public:
     void snap(int16_t key);
     static constexpr int16_t ComputerSnapKey = 1;
     void pause();
+    // A round is on, running or paused: from Beginnen to the end of the round or Stop.
+    bool roundRunning() const;
 
     // The computer's delay for SnapInterval and Difficulty, in ms.
     static int computerDelay(int snapInterval, int difficulty);
@@ -56,6 +58,7 @@ public:
     void resumeAfterPoints() override;
     void optionsChanged() override { applyOptions(); }
     void playersChanged() override { showPlayers(); }
+    void windowMinimised() override;
 
     void browserLabelClicked() override;
 
@@ -73,6 +76,11 @@ protected:
 
 private:
     void clearSides();
+    void pauseRound();
+    static QString keyText(int key);
+    // The name label with its key, fitted to end before `rightTwips` with its score box, which
+    // stands just right of it.
+    void showPlayer(QLabel* label, QLabel* score, const QString& name, const QString& key, int rightTwips);
     void placeResult(QWidget* dialog, int topTwips);
     void gameOverNoWinner();
 };
