@@ -81,7 +81,8 @@ private:
 
     void belongToOpener()
     {
-        // The window's type goes to the native window, which exists from here on.
+        // The window type reaches the native window only when the attribute is set while that
+        // window exists, which it does from here on (set again, in case it was made anew).
         dialog_->winId();
         dialog_->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, false);
         dialog_->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar, true);
@@ -116,10 +117,10 @@ private:
 
 void makeDialog(QWidget* dialog, std::function<void()> dismiss)
 {
+    // Most window managers leave the buttons out as the flags ask; some (openbox) ignore those
+    // hints, draw the buttons on every utility window, and draw none on a toolbar window: the
+    // dialog names itself a toolbar first and a utility window second (belongToOpener).
     dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // Most window managers leave the buttons out as the flags ask; some (openbox) draw them on
-    // every utility window and decide by the window's type alone, and draw none on a toolbar.
-    dialog->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     new DialogGuard(dialog, std::move(dismiss));
 }
 
