@@ -1,0 +1,74 @@
+// The word list that the kit made (tests/kit/test_kit.py make) is opened through "Andere" and
+// played in Snap: its umlauts, its pictures and its recordings arrive in the game.
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include "../games/GameTestSupport.h"
+#include "games/topic/Snap.h"
+#include "ui/Modal.h"
+#include "ui/Pictures.h"
+#include "ui/Screens.h"
+#include "wordsets/GetWords.h"
+
+class TestKitList : public QObject {
+    Q_OBJECT
+private slots:
+    void opensThroughAndereAndPlaysInSnap();
+};
+
+void TestKitList::opensThroughAndereAndPlaysInSnap()
+{
+    const QString dir = QStringLiteral(LEXI_KIT_MADE "/Tiere-Lexikatz/");
+    const QString path = dir + QStringLiteral("Tiere.txt");
+    if (!QFile::exists(path))
+        QSKIP("the kit made no list here: its tools (ImageMagick, espeak-ng, sox) are not installed");
+
+    TestRig rig;
+    Results results;
+    results.install(rig);
+    rig.fileDialogAnswers.push_back(path);
+    for (int k = 0; k < 9; ++k) // the nine words in the order of the list
+        rig.random.push(k / 9.0 + 0.01);
+    rig.onModal<GetWords>([&](GetWords& d) {
+        rig.advance(20);
+        QTest::mouseDClick(d.FileTitle[78], Qt::LeftButton);
+        QVERIFY(d.isHidden());
+    });
+    GetWords& chooser = ui::screen<GetWords>();
+    chooser.Timer1->arm();
+    ui::showModal(&chooser);
+
+    AppState& s = appState();
+    QCOMPARE(rig.messages, QStringList());
+    QVERIFY(s.UserFileInUse);
+    const QSet<QString> expected{QStringLiteral("der Bär"),   QStringLiteral("die Möwe"),
+                                 QStringLiteral("das Eichhörnchen"), QStringLiteral("der Löwe"),
+                                 QStringLiteral("die Kuh"),  QStringLiteral("der Fuchs"),
+                                 QStringLiteral("die Maus"), QStringLiteral("der Igel"),
+                                 QStringLiteral("das Schaf")};
+    QSet<QString> drawn;
+    for (int i = 0; i < 9; ++i)
+        drawn.insert(s.Words[i]);
+    QCOMPARE(drawn, expected);
+    QCOMPARE(s.WordsUpper[0], s.Words[0].toUpper());
+
+    setPlayers(true);
+    s.CurrentGame = 1;
+    Snap& snap = ui::screen<Snap>();
+    snap.show();
+    snap.stopHandler();
+    rig.random.push(0.01);
+    rig.random.push(0.12);
+    snap.Command1->click(); // Beginnen
+    const int n = s.PictureNumber[0];
+    QCOMPARE(snap.WordBox[0]->text(), s.Words[0]);
+    QCOMPARE(ui::picturePath(snap.Image1[0]), dir + QStringLiteral("Tiere%1.jpg").arg(n));
+    QCOMPARE(QImage(ui::picturePath(snap.Image1[0])).size(), QSize(250, 180));
+    rig.advance(20); // the word is spoken
+    QCOMPARE(rig.sound.names(), QStringList{QStringLiteral("Tiere%1.wav").arg(n)});
+}
+
+QTEST_MAIN(TestKitList)
+#include "tst_kitlist.moc"
