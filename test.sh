@@ -2,6 +2,6 @@
 # Installs what is missing, builds Lexikatz and runs every test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --for-tests
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds the program's data/ from tools/manifest.txt: the word-set file, the pictures,
-# the spoken words and letters, the effects, the menu music and the artwork.
+# the spoken words and letters, the effects, the menu music and the artwork, and the program's
+# icon in desktop/icons/.
 # Also writes contact sheets of all pictures to tools/out/sheets/ for review.
 #   tools/make_data.sh                        everything
 #   tools/make_data.sh pictures [FOLDER...]   only words, pictures, artwork and sheets;
@@ -39,6 +40,7 @@ command -v fluidsynth >/dev/null || need+=(fluidsynth)
 [ -n "$(fc-list ":family=Comic Neue")" ] || need+=(fonts-comic-neue)
 [ -n "$(fc-list ":family=DejaVu Sans")" ] || need+=(fonts-dejavu-core)
 [ -n "$(find /usr/lib -path '*cmake/Qt6Gui/Qt6GuiConfig.cmake' -print -quit 2>/dev/null)" ] || need+=(qt6-base-dev)
+[ -n "$(find /usr/lib -path '*cmake/Qt6Svg/Qt6SvgConfig.cmake' -print -quit 2>/dev/null)" ] || need+=(qt6-svg-dev)
 command -v cmake >/dev/null || need+=(cmake)
 command -v ninja >/dev/null || need+=(ninja-build)
 command -v g++ >/dev/null || need+=(g++)
@@ -67,6 +69,7 @@ if [ "$MODE" != speech ]; then
     rm -rf "$DATA/Pictures"
     "$OUT/build/picgen" pictures "$OUT/pictures.tsv"
     "$OUT/build/picgen" artwork "$DATA/Pictures"
+    "$OUT/build/picgen" icons "$ROOT/desktop/icons"
   else
     only_folders Pictures "$OUT/pictures.tsv" > "$OUT/pictures_some.tsv"
     "$OUT/build/picgen" pictures "$OUT/pictures_some.tsv"

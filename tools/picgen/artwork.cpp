@@ -2,8 +2,11 @@
 #include "picgen.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 #include <QtMath>
 #include <cstdio>
 
@@ -114,13 +117,93 @@ QImage questionMark()
     return img;
 }
 
+// The cat's head in the cat's own box (ears from y -22, chin at y 145). `small` is for icons of a
+// few pixels: a bolder outline, and no stripes, cheeks or whiskers that would only blur.
+void catHead(QPainter& p, bool small)
+{
+    const QColor fur(245, 150, 50), dark(200, 100, 25), ink(70, 40, 20), belly(255, 225, 180);
+    const qreal w = small ? 2.5 : 1; // outline widths grow for small icons
+    // ears
+    for (int side : {-1, 1}) {
+        QPainterPath ear;
+        ear.moveTo(100 + side * 20, 30);
+        ear.lineTo(100 + side * 70, -22);
+        ear.lineTo(100 + side * 72, 50);
+        ear.closeSubpath();
+        p.setPen(pen(ink, 4 * w));
+        p.setBrush(fur);
+        p.drawPath(ear);
+        QPainterPath inner;
+        inner.moveTo(100 + side * 32, 32);
+        inner.lineTo(100 + side * 64, 0);
+        inner.lineTo(100 + side * 64, 40);
+        inner.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 170, 180));
+        p.drawPath(inner);
+    }
+    // head
+    p.setPen(pen(ink, 4 * w));
+    p.setBrush(fur);
+    p.drawEllipse(QRectF(20, 10, 160, 135));
+    if (!small) {
+        p.setPen(pen(dark, 6));
+        for (int i = -1; i <= 1; ++i)
+            p.drawLine(QPointF(100 + i * 18, 16), QPointF(100 + i * 14, 38));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(belly);
+    p.drawEllipse(QRectF(58, 78, 84, 58));
+    // eyes
+    for (int side : {-1, 1}) {
+        const QPointF e(100 + side * 36, 70);
+        p.setPen(pen(ink, 3 * w));
+        p.setBrush(Qt::white);
+        p.drawEllipse(e, 20, 23);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 160, 80));
+        p.drawEllipse(e + QPointF(side * 2, 3), 13, 16);
+        p.setBrush(QColor(20, 20, 20));
+        p.drawEllipse(e + QPointF(side * 2, 4), 7, 11);
+        p.setBrush(Qt::white);
+        p.drawEllipse(e + QPointF(-4, -6), 5, 5);
+    }
+    // nose, mouth, cheeks, whiskers
+    QPainterPath nose;
+    nose.moveTo(90, 96);
+    nose.lineTo(110, 96);
+    nose.lineTo(100, 107);
+    nose.closeSubpath();
+    p.setPen(pen(ink, 2));
+    p.setBrush(QColor(240, 110, 130));
+    p.drawPath(nose);
+    QPainterPath mouth;
+    mouth.moveTo(100, 107);
+    mouth.quadTo(96, 120, 84, 116);
+    mouth.moveTo(100, 107);
+    mouth.quadTo(104, 120, 116, 116);
+    p.setPen(pen(ink, 3 * w));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mouth);
+    if (small)
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 120, 120, 90));
+    p.drawEllipse(QPointF(50, 104), 14, 9);
+    p.drawEllipse(QPointF(150, 104), 14, 9);
+    p.setPen(pen(ink, 2));
+    for (int side : {-1, 1})
+        for (int i = -1; i <= 1; ++i)
+            p.drawLine(QPointF(100 + side * 30, 104 + i * 6), QPointF(100 + side * 92, 96 + i * 14));
+}
+
 // A friendly orange cat sitting up, drawn in a 200 x 260 box at `at`, scaled by `k`.
 void cat(QPainter& p, QPointF at, qreal k, bool wave = false)
 {
     p.save();
     p.translate(at);
     p.scale(k, k);
-    const QColor fur(245, 150, 50), dark(200, 100, 25), ink(70, 40, 20), belly(255, 225, 180);
+    const QColor fur(245, 150, 50), ink(70, 40, 20), belly(255, 225, 180);
     // tail
     QPainterPath tail;
     tail.moveTo(150, 230);
@@ -149,74 +232,7 @@ void cat(QPainter& p, QPointF at, qreal k, bool wave = false)
         p.drawRoundedRect(QRectF(0, -14, 70, 28), 14, 14);
         p.restore();
     }
-    // ears
-    for (int side : {-1, 1}) {
-        QPainterPath ear;
-        ear.moveTo(100 + side * 20, 30);
-        ear.lineTo(100 + side * 70, -22);
-        ear.lineTo(100 + side * 72, 50);
-        ear.closeSubpath();
-        p.setPen(pen(ink, 4));
-        p.setBrush(fur);
-        p.drawPath(ear);
-        QPainterPath inner;
-        inner.moveTo(100 + side * 32, 32);
-        inner.lineTo(100 + side * 64, 0);
-        inner.lineTo(100 + side * 64, 40);
-        inner.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 170, 180));
-        p.drawPath(inner);
-    }
-    // head
-    p.setPen(pen(ink, 4));
-    p.setBrush(fur);
-    p.drawEllipse(QRectF(20, 10, 160, 135));
-    p.setPen(pen(dark, 6));
-    for (int i = -1; i <= 1; ++i)
-        p.drawLine(QPointF(100 + i * 18, 16), QPointF(100 + i * 14, 38));
-    p.setPen(Qt::NoPen);
-    p.setBrush(belly);
-    p.drawEllipse(QRectF(58, 78, 84, 58));
-    // eyes
-    for (int side : {-1, 1}) {
-        const QPointF e(100 + side * 36, 70);
-        p.setPen(pen(ink, 3));
-        p.setBrush(Qt::white);
-        p.drawEllipse(e, 20, 23);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 160, 80));
-        p.drawEllipse(e + QPointF(side * 2, 3), 13, 16);
-        p.setBrush(QColor(20, 20, 20));
-        p.drawEllipse(e + QPointF(side * 2, 4), 7, 11);
-        p.setBrush(Qt::white);
-        p.drawEllipse(e + QPointF(-4, -6), 5, 5);
-    }
-    // nose, mouth, cheeks, whiskers
-    QPainterPath nose;
-    nose.moveTo(90, 96);
-    nose.lineTo(110, 96);
-    nose.lineTo(100, 107);
-    nose.closeSubpath();
-    p.setPen(pen(ink, 2));
-    p.setBrush(QColor(240, 110, 130));
-    p.drawPath(nose);
-    QPainterPath mouth;
-    mouth.moveTo(100, 107);
-    mouth.quadTo(96, 120, 84, 116);
-    mouth.moveTo(100, 107);
-    mouth.quadTo(104, 120, 116, 116);
-    p.setPen(pen(ink, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(mouth);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 120, 120, 90));
-    p.drawEllipse(QPointF(50, 104), 14, 9);
-    p.drawEllipse(QPointF(150, 104), 14, 9);
-    p.setPen(pen(ink, 2));
-    for (int side : {-1, 1})
-        for (int i = -1; i <= 1; ++i)
-            p.drawLine(QPointF(100 + side * 30, 104 + i * 6), QPointF(100 + side * 92, 96 + i * 14));
+    catHead(p, false);
     p.restore();
 }
 
@@ -319,7 +335,74 @@ QImage coverPicture()
     return img;
 }
 
+// The program's icon in a 256 x 256 box: the menu's cat, head only, on a rounded tile of the
+// menu's sky and hills.
+void paintIcon(QPainter& p, bool small)
+{
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const qreal m = small ? 0 : 8; // small icons need every pixel
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(m, m, 256 - 2 * m, 256 - 2 * m), 44, 44);
+    QLinearGradient sky(0, m, 0, 256 - m);
+    sky.setColorAt(0, QColor(130, 200, 250));
+    sky.setColorAt(1, QColor(215, 240, 255));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawPath(tile);
+    // The hill is cut to the tile by geometry: SVG readers differ on clipping.
+    QPainterPath hill;
+    hill.moveTo(0, 196);
+    hill.cubicTo(80, 170, 170, 214, 256, 186);
+    hill.lineTo(256, 256);
+    hill.lineTo(0, 256);
+    hill.closeSubpath();
+    p.setBrush(QColor(100, 180, 80));
+    p.drawPath(tile.intersected(hill));
+    // The head's box runs from x 20 to 180 and from y -22 to 145.
+    const qreal k = small ? 1.42 : 1.24;
+    p.save();
+    p.translate(128 - 100 * k, 128 - 61.5 * k + (small ? 4 : 6));
+    p.scale(k, k);
+    catHead(p, small);
+    p.restore();
+}
+
 } // namespace
+
+void makeIcons(const QString& dir)
+{
+    QDir().mkpath(dir);
+    QSvgGenerator svg;
+    svg.setFileName(dir + QStringLiteral("/lexikatz.svg"));
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("Lexikatz"));
+    svg.setDescription(QStringLiteral("The cat of Lexikatz"));
+    {
+        QPainter p(&svg);
+        paintIcon(p, false);
+    }
+    // The generator gives the size in millimetres; icon themes expect pixels.
+    QFile file(svg.fileName());
+    if (file.open(QIODevice::ReadWrite)) {
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QRegularExpression(QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")")),
+                     QStringLiteral(R"(<svg width="256" height="256")"));
+        file.resize(0);
+        file.write(text.toUtf8());
+    }
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.scale(size / 256.0, size / 256.0);
+        paintIcon(p, size < 48);
+        p.end();
+        const QString path = dir + QStringLiteral("/lexikatz-%1.png").arg(size);
+        if (!img.save(path, "PNG"))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
 
 void makeArtwork(const QString& dir)
 {

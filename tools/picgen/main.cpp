@@ -1,6 +1,7 @@
 // picgen: renders the word pictures, the special pictures and the contact sheets.
 //   picgen pictures JOBS.tsv          lines: out.jpg <tab> topic index <tab> picture recipe
 //   picgen artwork PICTURESDIR        blue/red marks, stucco, question mark, menu and cover
+//   picgen icons DIR                  the program's icon as SVG and PNG (16 to 256 pixels)
 //   picgen sheet SHEET.tsv DIR        contact sheets: DIR/NN_folder.png per topic, DIR/all_NN.png
 #include "picgen.h"
 
@@ -399,9 +400,13 @@ int main(int argc, char** argv)
         makeArtwork(args[2]);
         return 0;
     }
+    if (args.size() >= 3 && args[1] == QLatin1String("icons")) {
+        makeIcons(args[2]);
+        return 0;
+    }
     if (args.size() >= 4 && args[1] == QLatin1String("sheet"))
         return sheets(args[2], args[3]);
-    std::fprintf(stderr, "usage: picgen pictures JOBS | artwork DIR | sheet LIST DIR\n");
+    std::fprintf(stderr, "usage: picgen pictures JOBS | artwork DIR | icons DIR | sheet LIST DIR\n");
     return 2;
 }
 

@@ -24,6 +24,8 @@ bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, cons
 
 // Special pictures and the menu's artwork.
 void makeArtwork(const QString& picturesDir);
+// The program's icon: lexikatz.svg and lexikatz-N.png for the desktop's icon theme.
+void makeIcons(const QString& dir);
 
 // Soft background for a topic's pictures.
 void paintBackground(QPainter& p, const QRectF& r, const QColor& base);
