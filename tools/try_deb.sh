@@ -20,7 +20,7 @@ trap cleanup EXIT
 echo "== making the package"
 (cd "$root/build" && cpack -G DEB -B "$work" >"$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/*.deb)
-dpkg-deb -I "$deb" | sed -n '/Package:/,$p'
+dpkg-deb -f "$deb" Package Version Architecture Depends Recommends Suggests
 
 if dpkg-query -W lexikatz >/dev/null 2>&1; then
     echo "lexikatz is installed already; remove it first (sudo dpkg -r lexikatz)"; exit 1
