@@ -125,8 +125,24 @@ class Rules(unittest.TestCase):
 
 
 class Make(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # A small program folder whose own words the kit reuses: a recording of "das Schaf" and a
+        # picture of "die Ente".
+        cls.program = os.path.join(OUTDIR, "program")
+        shutil.rmtree(cls.program, ignore_errors=True)
+        os.makedirs(os.path.join(cls.program, "Sounds", "hof"))
+        os.makedirs(os.path.join(cls.program, "Pictures", "hof"))
+        with open(os.path.join(cls.program, "words_d.txt"), "wb") as f:
+            f.write("der Bauernhof,hof,das Schaf,die Ente,das Huhn,die Ziege,das Schwein,der Hahn,"
+                    "die Gans,das Pferd,der Esel\r\n".encode("cp1252"))
+        write_wav(os.path.join(cls.program, "Sounds", "hof", "hof0.wav"), seconds=0.3, rate=22050)
+        subprocess.run(["convert", "-size", "250x180", "xc:orange", os.path.join(cls.program, "Pictures", "hof",
+                                                                               "hof1.jpg")], check=True)
+
     def run_kit(self, *args):
-        done = subprocess.run([sys.executable, KIT, *args], capture_output=True, text=True, timeout=600)
+        env = dict(os.environ, LEXIKATZ_DIR=self.program)
+        done = subprocess.run([sys.executable, KIT, *args], capture_output=True, text=True, timeout=600, env=env)
         return done.returncode, done.stdout + done.stderr
 
     def test_a_whole_list(self):
@@ -160,17 +176,21 @@ class Make(unittest.TestCase):
                 if k == 2:
                     continue
                 self.assertEqual((w.getframerate(), w.getnchannels(), w.getsampwidth()), (22050, 1, 2))
-                if k == 4:  # the teacher's Kuh.wav of 0.2 s, in the built-in words' format
+                if k == 4:    # the teacher's Kuh.wav of 0.2 s, in the built-in words' format
                     self.assertEqual(w.getnframes(), 4410)
-                else:       # spoken by espeak-ng
+                elif k == 8:  # the program's own "das Schaf"
+                    self.assertEqual(w.getnframes(), 6614)
+                else:         # spoken by espeak-ng
                     self.assertGreater(w.getnframes(), 22050 // 4, k)
         self.assertEqual(digest(os.path.join(out, "Tiere2.wav")), own)
+        self.assertEqual(digest(os.path.join(out, "Tiere8.wav")),
+                         digest(os.path.join(self.program, "Sounds", "hof", "hof0.wav")))
         pictures = {k: digest(os.path.join(out, f"Tiere{k}.jpg")) for k in range(9)}
 
         # Again: nothing is made twice.
         status, text = self.run_kit(lst, pics, out)
         self.assertEqual(status, 0, text)
-        self.assertIn("Pictures: 0 made, 9 already made", text)
+        self.assertIn("Pictures: 0 made, 0 from Lexikatz, 9 already made", text)
         self.assertIn("0 spoken by espeak-ng", text)
 
         # The first two words change places: the kit's pictures follow their words, the
@@ -198,7 +218,7 @@ class Make(unittest.TestCase):
             f.write(b"this is no picture")
         lst = os.path.join(base, "Zoo.txt")
         with open(lst, "w", encoding="cp1252") as f:
-            f.write("\r\n".join(WORDS + ["die Ente"]) + "\r\n")
+            f.write("\r\n".join(WORDS + ["die Ente", "der Dachs"]) + "\r\n")
         out = os.path.join(base, "out")
         os.makedirs(out)
         with open(os.path.join(out, "Zoo3.jpg"), "wb") as f:
@@ -206,12 +226,15 @@ class Make(unittest.TestCase):
         status, text = self.run_kit(lst, pics, out)
         self.assertEqual(status, 1, text)
         self.assertIn("NOT ready", text)
-        self.assertIn('No picture for "die Ente" (word 10)', text)
+        self.assertIn('No picture for "der Dachs" (word 11)', text)
+        # "die Ente" has the program's own picture.
+        self.assertEqual(digest(os.path.join(out, "Zoo9.jpg")),
+                         digest(os.path.join(self.program, "Pictures", "hof", "hof1.jpg")))
         self.assertIn("Schaf.png (for \"das Schaf\") cannot be read as a picture", text)
         self.assertIn("Zoo3.jpg (for \"der Löwe\") is your own file, and it is no JPEG picture", text)
         with open(os.path.join(out, "Zoo3.jpg"), "rb") as f:
             self.assertEqual(f.read(), b"the teacher's own file")
-        self.assertFalse(os.path.exists(os.path.join(out, "Zoo9.jpg")))
+        self.assertFalse(os.path.exists(os.path.join(out, "Zoo10.jpg")))
         # The teacher's own list is never written over.
         status, text = self.run_kit(lst, pics, base)
         self.assertEqual(status, 1, text)
