@@ -143,6 +143,8 @@ counting from 0. For Tiere.txt:
    the 1st word's picture is Tiere0.jpg,
    the 2nd word's picture is Tiere1.jpg, and so on.
 Every word needs its picture, or the set cannot be used.
+No picture editor? The word-list kit lexikatz-make-word-list
+makes the pictures and recordings for you (see about.html).
 
 Sound files ....)P",
 
