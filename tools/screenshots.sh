@@ -62,7 +62,11 @@ wait_window() {   # wait_window screen|dialog [title]: the first such window wit
 wait_gone() { for _ in $(seq 50); do xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1" || return 0; sleep 0.2; done; }
 focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
 shoot() {
-    import -silent -window "$1" "$out/$2.png" && echo "  $out/$2.png" || echo "  FAILED: $2"
+    for _ in 1 2 3; do   # a busy X server may refuse a large image once
+        import -silent -window "$1" "$out/$2.png" 2>/dev/null && { echo "  $out/$2.png"; return; }
+        sleep 1
+    done
+    echo "  FAILED: $2"
 }
 start() {
     "$program" "$@" >"$work/log" 2>&1 &
@@ -105,10 +109,11 @@ else
 fi
 stop
 
-# game id, file name, whether it is a topic game, seconds of play before the shot, keys typed
+# game id, file name, whether it is a topic game, seconds of play before the shot, then keys to
+# type or clicks (x,y in the window at scale 1), one a second
 games=(
     "snap snap topic 4.5"
-    "memory memory topic 2"
+    "memory memory topic 1 76,56 229,56"
     "ticktacktoe ticktacktoe topic 2"
     "guess guess topic 3"
     "millionaire millionaire alltopic 2"
@@ -126,7 +131,14 @@ for entry in "${games[@]}"; do
     focus "$w"
     xdotool key Return   # Beginnen
     sleep 1
-    for k in $keys; do xdotool key "$k"; sleep 1.2; done
+    for k in $keys; do
+        if [[ $k == *,* ]]; then
+            xdotool mousemove --window "$w" "$(px "${k%,*}")" "$(px "${k#*,}")" click 1
+        else
+            xdotool key "$k"
+        fi
+        sleep 1.2
+    done
     sleep "$seconds"
     shoot "$w" "$name"
     stop
