@@ -4,14 +4,14 @@
 #   tools/screenshots.sh [OUTPUT_DIR]          (default docs/screenshots)
 #   LEXIKATZ=/usr/bin/lexikatz tools/screenshots.sh    another program than build/program/lexikatz
 #   SCALE=2 tools/screenshots.sh /tmp/shots2x           the screens at 200 % (QT_SCALE_FACTOR)
-# Needs Xvfb, xdotool, xwininfo and ImageMagick (import); openbox is used when it is installed.
+# Needs Xvfb, xdotool and ImageMagick (import).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/docs/screenshots}"
 program="${LEXIKATZ:-$root/build/program/lexikatz}"
 scale="${SCALE:-1}"
-for tool in Xvfb xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed (apt install xvfb xdotool x11-utils imagemagick)"; exit 1; }
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (apt install xvfb xdotool imagemagick)"; exit 1; }
 done
 [ -x "$program" ] || { echo "no program at $program: build it first (./run.sh or cmake --build build)"; exit 1; }
 mkdir -p "$out"
@@ -29,11 +29,7 @@ pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 export QT_SCALE_FACTOR="$scale"
-if command -v openbox >/dev/null; then
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
-fi
+# No window manager: one that decorates the windows may move a window while it is captured.
 
 px() { echo $(($1 * scale)); }      # a distance on the screens at scale 1, in the screen's pixels
 screen_size="$(px 934)x$(px 704)"    # every screen's client area
@@ -60,16 +56,12 @@ wait_window() {   # wait_window screen|dialog [title]: the first such window wit
     return 1
 }
 wait_gone() { for _ in $(seq 50); do xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1" || return 0; sleep 0.2; done; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; }
-# The screen as a child sees it: its window's area of the whole screen, with a dialog that
-# stands in front of it.
+focus() { xdotool windowfocus --sync "$1"; }
+# The screen as a child sees it: its window's area of the whole screen (-screen), with a dialog
+# that stands in front of it.
 shoot() {
-    local x y w h
-    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4} /Absolute upper-left Y/ {print "y=" $4}
-                                      /Width:/ {print "w=" $2} /Height:/ {print "h=" $2}')"
     for _ in 1 2 3; do   # a busy X server may refuse a large image once
-        import -silent -window root -crop "${w}x${h}+${x}+${y}" +repage "$out/$2.png" 2>/dev/null \
-            && { echo "  $out/$2.png"; return; }
+        import -silent -screen -window "$1" "$out/$2.png" 2>/dev/null && { echo "  $out/$2.png"; return; }
         sleep 1
     done
     echo "  FAILED: $2"
