@@ -26,7 +26,7 @@ if "$cxx" --version | grep -qi clang; then
     flags="$flags -gline-tables-only"
     # Every object carries libFuzzer's coverage hooks, so that the fuzz targets are guided through
     # the program's own code; the test programs run as before.
-    if echo 'int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' \
+    if echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
         | "$cxx" -x c++ -fsanitize=fuzzer,address - -o /dev/null 2>/dev/null; then
         flags="$flags -fsanitize=fuzzer-no-link"
         fuzz=ON
