@@ -1,47 +1,30 @@
 #!/usr/bin/env bash
 # The sanitizer pass: builds everything with AddressSanitizer (leak checks on) and
 # UndefinedBehaviorSanitizer in build-sanitize/, and runs the whole CTest suite there. The first
-# report of either ends that test with a failure. With clang the libFuzzer targets of tests/fuzz
-# are built as well (tools/run_fuzz.sh runs them).
+# report of either ends that test with a failure.
 #   tools/check_sanitizers.sh [ctest arguments...]
-# LEXI_SANITIZE_BUILD chooses another build folder; CXX another compiler.
+# LEXI_SANITIZE_BUILD chooses another build folder; CXX another compiler (g++ by default).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/ensure_packages.sh"
-# The project's own packages first (test.sh has them in place on CI), then the sanitizers' and
-# libFuzzer's run-time libraries.
+# The project's own packages (test.sh has them in place on CI); g++ brings the sanitizers' run-time
+# libraries.
 ensure_packages g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia6 \
-    fonts-comic-neue fonts-liberation xdg-utils pulseaudio clang libclang-rt-14-dev
+    fonts-comic-neue fonts-liberation xdg-utils pulseaudio
 
 build="${LEXI_SANITIZE_BUILD:-$root/build-sanitize}"
-cxx="${CXX:-}"
-if [ -z "$cxx" ]; then
-    if command -v clang++ >/dev/null; then cxx=clang++; else cxx=g++; fi
-fi
-
-flags="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
-fuzz=OFF
-if "$cxx" --version | grep -qi clang; then
-    # Line tables are enough for the reports' stacks and build much faster than full debug data.
-    flags="$flags -gline-tables-only"
-    # Every object carries libFuzzer's coverage hooks, so that the fuzz targets are guided through
-    # the program's own code; the test programs run as before.
-    if echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
-        | "$cxx" -x c++ -fsanitize=fuzzer,address - -o /dev/null 2>/dev/null; then
-        flags="$flags -fsanitize=fuzzer-no-link"
-        fuzz=ON
-    fi
-else
-    flags="$flags -g1"
-fi
+# The compiler the program is built with, so that whatever builds for test.sh builds here.
+cxx="${CXX:-g++}"
+flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS_SANITIZE="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
-    -DLEXI_BUILD_BENCH=OFF -DLEXI_FUZZ="$fuzz" "${launcher[@]}" >/dev/null
-echo "Sanitizer build in $build with $cxx (fuzz targets: $fuzz)"
+    -DCMAKE_MODULE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+    -DLEXI_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+echo "Sanitizer build in $build with $cxx"
 start=$(date +%s)
 cmake --build "$build" --parallel "$(nproc)"
 echo "Sanitizer build took $(( $(date +%s) - start )) s"

@@ -1,20 +1,35 @@
 #!/usr/bin/env bash
-# Runs each libFuzzer target of tests/fuzz for a bounded time, starting from the seed corpus (the
-# real words_d.txt and the hand-made files). Fails on any crash, leak, broken rule, input that
-# takes more than a second, or memory beyond the limit; the input that did it is kept in the
-# build folder, with the command that reproduces it.
-#   tools/run_fuzz.sh [build folder] [seconds per target]
-# The build folder is the sanitizer build (tools/check_sanitizers.sh makes it with clang).
+# Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer on) in build-fuzz/ and runs each for a bounded time, starting from
+# the seed corpus (the real words_d.txt and the hand-made files). Fails on any crash, leak, broken
+# rule, input that takes more than a second, or memory beyond the limit; the input that did it
+# is kept in the build folder, with the command that reproduces it.
+#   tools/run_fuzz.sh [seconds per target, default 60]
+# LEXI_FUZZ_BUILD chooses another build folder.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build-sanitize}"
-seconds="${2:-60}"
+seconds="${1:-60}"
+build="${LEXI_FUZZ_BUILD:-$root/build-fuzz}"
 targets=(fuzz_fieldreader fuzz_userwords fuzz_topic)
 
-if ! grep -q '^LEXI_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
-    echo "No libFuzzer targets in $build (they need clang); nothing fuzzed."
-    exit 0
+source "$root/scripts/ensure_packages.sh"
+# clang with libFuzzer and the sanitizers' run-time libraries.
+ensure_packages cmake ninja-build qt6-base-dev clang libclang-rt-14-dev
+if ! command -v clang++ >/dev/null; then
+    echo "clang++ is not there; nothing fuzzed."
+    exit 1
 fi
+flags="-O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link"
+flags="$flags -fno-sanitize-recover=undefined"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS_FUZZ="$flags" -DCMAKE_EXE_LINKER_FLAGS_FUZZ="-fsanitize=address,undefined" \
+    -DLEXI_FUZZ=ON -DLEXI_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+start=$(date +%s)
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
+echo "Fuzz build took $(( $(date +%s) - start )) s"
+
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
