@@ -63,8 +63,11 @@ int main(int argc, char** argv)
         const double msPerGame = played ? double(wall.elapsed()) / played : 0;
         std::printf("%-28s %6d %10d %12.1f %14.1f %+12ld\n", qPrintable(entry.name), played + 1, finished, msPerGame,
                     played ? virtualMs / 1000.0 / played : 0.0, after - before);
-        for (const QString& b : player->broken)
+        // The first few are enough to find the fault; a broken rule tends to stay broken.
+        for (const QString& b : player->broken.mid(0, 5))
             fail(QStringLiteral("broken rule: %1").arg(b));
+        if (player->broken.size() > 5)
+            fail(QStringLiteral("%1 more times a broken rule").arg(player->broken.size() - 5));
         if (!rig.messages.isEmpty())
             fail(QStringLiteral("messages shown: %1").arg(rig.messages.join(QStringLiteral(" / "))));
         if (!player->unexpectedDialogs.isEmpty())
