@@ -28,8 +28,14 @@ double SoakRandom::next()
 const std::vector<GameEntry>& gamePlayers()
 {
     static const std::vector<GameEntry> entries = {
-        {QStringLiteral("Snap, two players"), [](TestRig& r, SoakRandom& x) { return makeSnapPlayer(r, x, true); }},
+        {QStringLiteral("Snap, two players"), [](TestRig& r, SoakRandom& x) { return makeSnapPlayer(r, x, true); }, false},
         {QStringLiteral("Snap, against the computer"), [](TestRig& r, SoakRandom& x) { return makeSnapPlayer(r, x, false); }},
+        {QStringLiteral("Memory, two players"), [](TestRig& r, SoakRandom& x) { return makeMemoryPlayer(r, x, true); }, false},
+        {QStringLiteral("Memory, against the computer"), [](TestRig& r, SoakRandom& x) { return makeMemoryPlayer(r, x, false); }},
+        {QStringLiteral("Connections, two players"), [](TestRig& r, SoakRandom& x) { return makeConnectionsPlayer(r, x, true); }, false},
+        {QStringLiteral("Connections, against the computer"), [](TestRig& r, SoakRandom& x) { return makeConnectionsPlayer(r, x, false); }},
+        {QStringLiteral("Guessing, two players"), [](TestRig& r, SoakRandom& x) { return makeGuessingPlayer(r, x, true); }, false},
+        {QStringLiteral("Guessing, against the computer"), [](TestRig& r, SoakRandom& x) { return makeGuessingPlayer(r, x, false); }},
         {QStringLiteral("Millionaire"), makeMillionairePlayer},
         {QStringLiteral("Hangman"), makeHangmanPlayer},
         {QStringLiteral("Jigsaw"), makeJigsawPlayer},
@@ -48,14 +54,15 @@ GamePlayer::GamePlayer(TestRig& r, SoakRandom& x) : rig(r), random(x)
         ok->click();
     };
     rig.onModal<WinGame>([result](WinGame& d) { result(&d, d.Label1, d.Label2, d.Command1); });
-    // Snap's pot: the game goes on.
+    // Snap's pot and Memory's news after a turn: the game goes on.
     rig.onModal<WinPoints>([](WinPoints& d) { d.Command1->click(); });
+    rig.onModal<MemMatch>([](MemMatch& d) { d.Command1->click(); });
     // The chooser comes up when no set is loaded: the player takes a topic.
     rig.onModal<GetWords>([this](GetWords& d) {
         d.labelClicked(chooseTopic());
         d.okClicked();
     });
-    for (const char* name : {"GetNames", "Options", "Help", "MemMatch"}) {
+    for (const char* name : {"GetNames", "Options", "Help"}) {
         rig.onModal(QString::fromLatin1(name), [this, name](QWidget* d) {
             unexpectedDialogs << QString::fromLatin1(name);
             d->hide();

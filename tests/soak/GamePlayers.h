@@ -93,12 +93,18 @@ protected:
 struct GameEntry {
     QString name;
     std::function<std::unique_ptr<GamePlayer>(TestRig&, SoakRandom&)> make;
+    // Played with media missing too: one way of each game is enough there, and the computer's
+    // way covers the computer as well.
+    bool withMissingMedia = true;
 };
 // Every finished game, one entry for each way it is played.
 const std::vector<GameEntry>& gamePlayers();
 
 // The player classes, one file each.
 std::unique_ptr<GamePlayer> makeSnapPlayer(TestRig&, SoakRandom&, bool twoPlayers);
+std::unique_ptr<GamePlayer> makeMemoryPlayer(TestRig&, SoakRandom&, bool twoPlayers);
+std::unique_ptr<GamePlayer> makeConnectionsPlayer(TestRig&, SoakRandom&, bool twoPlayers);
+std::unique_ptr<GamePlayer> makeGuessingPlayer(TestRig&, SoakRandom&, bool twoPlayers);
 std::unique_ptr<GamePlayer> makeMillionairePlayer(TestRig&, SoakRandom&);
 std::unique_ptr<GamePlayer> makeHangmanPlayer(TestRig&, SoakRandom&);
 std::unique_ptr<GamePlayer> makeJigsawPlayer(TestRig&, SoakRandom&);

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         games = 20;
 
     bool failed = false;
-    std::printf("%-28s %6s %10s %12s %14s %12s\n", "game", "games", "finished", "ms a game", "virtual s/game",
+    std::printf("%-34s %6s %10s %12s %14s %12s\n", "game", "games", "finished", "ms a game", "virtual s/game",
                 "memory kB");
     uint64_t seed = 1;
     for (const GameEntry& entry : gamePlayers()) {
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         }
         const long after = residentKb();
         const double msPerGame = played ? double(wall.elapsed()) / played : 0;
-        std::printf("%-28s %6d %10d %12.1f %14.1f %+12ld\n", qPrintable(entry.name), played + 1, finished, msPerGame,
+        std::printf("%-34s %6d %10d %12.1f %14.1f %+12ld\n", qPrintable(entry.name), played + 1, finished, msPerGame,
                     played ? virtualMs / 1000.0 / played : 0.0, after - before);
         // The first few are enough to find the fault; a broken rule tends to stay broken.
         for (const QString& b : player->broken.mid(0, 5))

@@ -110,7 +110,8 @@ void TestMissingMedia::playWithout_data()
     };
     for (const auto& [name, kind] : kinds)
         for (int g = 0; g < int(gamePlayers().size()); ++g)
-            QTest::addRow("%s, %s", name, qPrintable(gamePlayers()[size_t(g)].name)) << kind << g;
+            if (gamePlayers()[size_t(g)].withMissingMedia)
+                QTest::addRow("%s, %s", name, qPrintable(gamePlayers()[size_t(g)].name)) << kind << g;
 }
 
 void TestMissingMedia::playWithout()
