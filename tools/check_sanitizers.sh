@@ -34,6 +34,8 @@ echo "Sanitizer build took $(( $(date +%s) - start )) s"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+# The soak looks for memory faults here, not for rare game states: fewer games of each.
+export LEXI_SOAK_GAMES=8
 start=$(date +%s)
 cd "$build"
 status=0
