@@ -43,7 +43,7 @@ void init(int* argc, char*** argv)
         last = text;
     };
     hooks.openFile = [](const QString&, const QString&, const QString&) { return QString(); };
-    hooks.openUrl = [](const QString&) {};
+    hooks.openUrl = [](const QString&) { return true; };
     ui::setSystemHooks(hooks);
     resetRandom();
     scratch = std::make_unique<QTemporaryDir>();
