@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-7}"
 build="${2:-$root/build}"
-settle=6
+settle=8
 idle=10
 
 source "$root/scripts/ensure_packages.sh"
@@ -45,7 +45,8 @@ done
 
 # The median of one figure of one program.
 median() {
-    sed -E "s/.*$2=([-0-9.]+).*/\1/" "$out/$1" | sort -g | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'
+    awk -v key="$2" '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == key) print kv[2] } }' "$out/$1" \
+        | sort -g | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'
 }
 printf '\n%-26s %12s %12s %8s\n' "median" "bare window" "Lexikatz" "ratio"
 for f in map_ms:"window mapped (ms)" paint_ms:"first frame painted (ms)" cpu_ms:"CPU to first frame (ms)" \
