@@ -13,20 +13,8 @@ packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia
 if [ "${1:-}" = "--for-tests" ]; then
     packages+=(xvfb xdotool desktop-file-utils appstream)
 fi
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"; then
-        $sudo apt-get update -q
-        $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-    fi
-fi
+source "$root/scripts/ensure_packages.sh"
+ensure_packages "${packages[@]}"
 
 build="$root/build"
 if [ ! -f "$build/build.ninja" ]; then

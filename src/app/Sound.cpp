@@ -1,52 +1,45 @@
 #include "app/Sound.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QPointer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 #include "app/AppState.h"
 
 struct QtSoundBackend::Impl {
-    QPointer<QSoundEffect> effect;
-    bool checkedDevice = false;
-    bool haveDevice = false;
+    bool loaded = false;
+    SoundBackend* module = nullptr; // null when the module cannot be loaded: silence
 };
 
 QtSoundBackend::QtSoundBackend() : d(new Impl) {}
 
 QtSoundBackend::~QtSoundBackend()
 {
-    // Qt Multimedia's sample cache talks to the application; an effect left over after the
-    // application is gone would crash the exit, so it is left to the system then.
-    if (QCoreApplication::instance())
-        delete d->effect;
+    delete d->module;
     delete d;
 }
 
+// The module is looked for beside the program (AppDir), then beside the running executable.
+QString QtSoundBackend::moduleFileName() { return QStringLiteral("lexikatz_sound.so"); }
+
 void QtSoundBackend::play(const QString& path)
 {
-    // Without an audio device (a server, a CI machine) the program is silent rather than
-    // printing a warning for every sound.
-    if (!d->checkedDevice) {
-        d->checkedDevice = true;
-        d->haveDevice = !QMediaDevices::defaultAudioOutput().isNull();
+    if (!d->loaded) {
+        d->loaded = true;
+        using Make = SoundBackend* (*)();
+        for (const QString& dir : {appState().AppDir, QCoreApplication::applicationDirPath() + QDir::separator()}) {
+            QLibrary module(dir + moduleFileName());
+            module.setLoadHints(QLibrary::PreventUnloadHint); // the back end lives until the exit
+            if (auto make = reinterpret_cast<Make>(module.resolve("lexikatzMakeSoundBackend"))) {
+                d->module = make();
+                break;
+            }
+        }
     }
-    if (!d->haveDevice)
-        return;
-    if (!d->effect) {
-        d->effect = new QSoundEffect;
-        // The effect goes with the event loop, while the application still exists.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, d->effect,
-                         [effect = d->effect] { delete effect; });
-    }
-    d->effect->stop();
-    d->effect->setSource(QUrl::fromLocalFile(path));
-    d->effect->play();
+    if (d->module)
+        d->module->play(path);
 }
 
 QStringList RecordingSoundBackend::names() const

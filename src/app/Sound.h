@@ -12,12 +12,15 @@ public:
     virtual void play(const QString& path) = 0;
 };
 
-// Plays sound files through Qt Multimedia; silent where there is no audio device.
+// Plays sound files through Qt Multimedia; silent where there is no audio device. Qt
+// Multimedia lives in a module (lexikatz_sound.so beside the program) that the first sound
+// loads, so that it costs nothing at start; without the module the program is silent.
 class QtSoundBackend : public SoundBackend {
 public:
     QtSoundBackend();
     ~QtSoundBackend() override;
     void play(const QString& path) override;
+    static QString moduleFileName();
 
 private:
     struct Impl;

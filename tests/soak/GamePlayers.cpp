@@ -1,0 +1,134 @@
+#include "GamePlayers.h"
+
+#include <QFile>
+#include <QWidget>
+#include <unistd.h>
+
+#include "app/AppState.h"
+#include "app/Menu.h"
+#include "players/GetNames.h"
+#include "players/Options.h"
+#include "players/ResultDialogs.h"
+#include "ui/Screens.h"
+#include "wordsets/GetWords.h"
+#include "wordsets/TopicCatalogue.h"
+
+SoakRandom::SoakRandom(uint64_t seed) : player_(seed) { generator_.mix(seed); }
+
+double SoakRandom::next()
+{
+    if (!forced.empty()) {
+        const double v = forced.front();
+        forced.pop_front();
+        return v;
+    }
+    return generator_.next();
+}
+
+const std::vector<GameEntry>& gamePlayers()
+{
+    static const std::vector<GameEntry> entries = {
+        {QStringLiteral("Snap, two players"), [](TestRig& r, SoakRandom& x) { return makeSnapPlayer(r, x, true); }, false},
+        {QStringLiteral("Snap, against the computer"), [](TestRig& r, SoakRandom& x) { return makeSnapPlayer(r, x, false); }},
+        {QStringLiteral("Memory, two players"), [](TestRig& r, SoakRandom& x) { return makeMemoryPlayer(r, x, true); }, false},
+        {QStringLiteral("Memory, against the computer"), [](TestRig& r, SoakRandom& x) { return makeMemoryPlayer(r, x, false); }},
+        {QStringLiteral("Connections, two players"), [](TestRig& r, SoakRandom& x) { return makeConnectionsPlayer(r, x, true); }, false},
+        {QStringLiteral("Connections, against the computer"), [](TestRig& r, SoakRandom& x) { return makeConnectionsPlayer(r, x, false); }},
+        {QStringLiteral("Guessing, two players"), [](TestRig& r, SoakRandom& x) { return makeGuessingPlayer(r, x, true); }, false},
+        {QStringLiteral("Guessing, against the computer"), [](TestRig& r, SoakRandom& x) { return makeGuessingPlayer(r, x, false); }},
+        {QStringLiteral("Millionaire"), makeMillionairePlayer},
+        {QStringLiteral("Hangman"), makeHangmanPlayer},
+        {QStringLiteral("Jigsaw"), makeJigsawPlayer},
+    };
+    return entries;
+}
+
+GamePlayer::GamePlayer(TestRig& r, SoakRandom& x) : rig(r), random(x)
+{
+    auto result = [this](QWidget* d, QLabel* l1, QLabel* l2, QPushButton* ok) {
+        const QString text = l1->text() + '|' + l2->text();
+        for (const QString& rule : brokenResultRules(d))
+            broken << QStringLiteral("%1 ms, result \"%2\": %3").arg(rig.now()).arg(text, rule);
+        if (current_)
+            current_->results << text;
+        ok->click();
+    };
+    rig.onModal<WinGame>([result](WinGame& d) { result(&d, d.Label1, d.Label2, d.Command1); });
+    // Snap's pot and Memory's news after a turn: the game goes on.
+    rig.onModal<WinPoints>([](WinPoints& d) { d.Command1->click(); });
+    rig.onModal<MemMatch>([](MemMatch& d) { d.Command1->click(); });
+    // The chooser comes up when no set is loaded: the player takes a topic.
+    rig.onModal<GetWords>([this](GetWords& d) {
+        d.labelClicked(chooseTopic());
+        d.okClicked();
+    });
+    for (const char* name : {"GetNames", "Options", "Help"}) {
+        rig.onModal(QString::fromLatin1(name), [this, name](QWidget* d) {
+            unexpectedDialogs << QString::fromLatin1(name);
+            d->hide();
+        });
+    }
+}
+
+int GamePlayer::chooseTopic()
+{
+    int t;
+    do
+        t = random.below(TopicCatalogue::TopicCount);
+    while (t == avoidTopic);
+    return t;
+}
+
+bool GamePlayer::open()
+{
+    prepare();
+    Menu& menu = ui::screen<Menu>();
+    menu.show();
+    rig.advance(100);
+    menu.selectGame(gameNumber() - 1);
+    // The start kick and the start-up chain.
+    rig.advance(1000);
+    check(QStringLiteral("opening"));
+    return atBar();
+}
+
+void GamePlayer::check(const QString& when)
+{
+    for (const QString& rule : brokenRules())
+        broken << QStringLiteral("%1 ms, %2: %3").arg(rig.now()).arg(when, rule);
+}
+
+PlayResult GamePlayer::play()
+{
+    PlayResult r;
+    current_ = &r;
+    const qint64 start = rig.now();
+    // Far longer than any game takes: a game still running then has hung.
+    const qint64 limit = start + 6 * 3600 * 1000;
+    begin();
+    check(QStringLiteral("Beginnen"));
+    while (!atBar()) {
+        if (rig.now() > limit) {
+            current_ = nullptr;
+            r.virtualMs = rig.now() - start;
+            return r;
+        }
+        move();
+        check(QStringLiteral("after a move"));
+        rig.advance(20 + random.below(400));
+        check(QStringLiteral("after waiting"));
+    }
+    current_ = nullptr;
+    r.end = r.results.isEmpty() ? PlayResult::Stopped : PlayResult::Finished;
+    r.virtualMs = rig.now() - start;
+    return r;
+}
+
+long residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}

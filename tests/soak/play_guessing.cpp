@@ -1,0 +1,112 @@
+// Rate mal !: the players type the word of the next picture, right about half the time. Rules:
+// no score below zero, the points are the pictures named, the score labels show them, every
+// picture is once in the hidden order, the player's right answers are all counted, and the
+// winner has more of the nine points.
+#include "../games/GameTestSupport.h"
+#include "GamePlayers.h"
+#include "games/topic/Guessing.h"
+#include "ui/Screens.h"
+#include "wordsets/TopicCatalogue.h"
+
+namespace {
+
+class GuessingPlayer : public GamePlayer {
+public:
+    GuessingPlayer(TestRig& r, SoakRandom& x, bool two) : GamePlayer(r, x), two_(two) {}
+    QString name() const override { return two_ ? QStringLiteral("Guessing, two players") : QStringLiteral("Guessing, against the computer"); }
+    int gameNumber() const override { return 4; }
+
+protected:
+    Guessing& g() const { return ui::screen<Guessing>(); }
+
+    void prepare() override
+    {
+        setPlayers(two_);
+        appState().TopicTitle = TopicCatalogue::title(firstTopic >= 0 ? firstTopic : chooseTopic());
+        LoadTopic();
+    }
+
+    void begin() override
+    {
+        if (games_++ > 0) {
+            appState().TopicTitle = TopicCatalogue::title(chooseTopic());
+            LoadTopic();
+        }
+        right_ = {0, 0};
+        g().Command1->click();
+    }
+
+    bool atBar() const override { return !g().Command1->isHidden(); }
+
+    void move() override
+    {
+        Guessing& x = g();
+        const AppState& s = appState();
+        if (random.chance(0.3))
+            return;
+        if (!x.Command10->isHidden()) {
+            x.Command10->click();
+            return;
+        }
+        if (x.TextBox->isHidden() || !x.TextBox->isEnabled() || x.Position < 0)
+            return;
+        if (random.chance(0.5)) {
+            x.TextBox->setText(s.Words[size_t(s.Order[size_t(x.Position)])]);
+            ++right_[s.CurrentPlayer == 1 ? 0 : 1];
+        }
+        x.Command12->click();
+    }
+
+    QStringList brokenRules() const override
+    {
+        QStringList out;
+        const Guessing& x = g();
+        const AppState& s = appState();
+        if (s.PointsA < 0 || s.PointsB < 0)
+            out << QStringLiteral("points %1 and %2").arg(s.PointsA).arg(s.PointsB);
+        if (atBar())
+            return out;
+        int named = 0;
+        for (bool b : x.Guessed)
+            named += b;
+        if (named != s.PointsA + s.PointsB)
+            out << QStringLiteral("%1 pictures named for %2 points").arg(named).arg(s.PointsA + s.PointsB);
+        if (x.ScoreA->text() != QString::number(s.PointsA) || x.ScoreB->text() != QString::number(s.PointsB))
+            out << QStringLiteral("the labels show %1 and %2").arg(x.ScoreA->text(), x.ScoreB->text());
+        if (s.PointsA != right_[0] || (two_ && s.PointsB != right_[1]))
+            if (!x.Timer5->isArmed()) // the answer of this turn is still to be judged
+                out << QStringLiteral("%1 and %2 points for %3 and %4 right answers")
+                           .arg(s.PointsA).arg(s.PointsB).arg(right_[0]).arg(right_[1]);
+        QList<int> order(s.Order.begin(), s.Order.begin() + 9);
+        std::sort(order.begin(), order.end());
+        for (int i = 0; i < 9; ++i)
+            if (order[i] != i)
+                return out << QStringLiteral("the hidden order does not hold each picture once");
+        return out;
+    }
+
+    QStringList brokenResultRules(QWidget*) override
+    {
+        const AppState& s = appState();
+        QStringList out;
+        const QString text = ui::screen<WinGame>().Label2->text();
+        if (s.PointsA + s.PointsB != 9)
+            out << QStringLiteral("the game ended at %1 points").arg(s.PointsA + s.PointsB);
+        const QString winner = s.PointsA > s.PointsB ? s.PlayerNameA : s.PlayerNameB;
+        if (text != winner + QStringLiteral(" gewinnt!"))
+            out << QStringLiteral("\"%1\" with %2 to %3").arg(text).arg(s.PointsA).arg(s.PointsB);
+        return out;
+    }
+
+private:
+    bool two_;
+    int games_ = 0;
+    std::array<int, 2> right_{};
+};
+
+} // namespace
+
+std::unique_ptr<GamePlayer> makeGuessingPlayer(TestRig& rig, SoakRandom& random, bool twoPlayers)
+{
+    return std::make_unique<GuessingPlayer>(rig, random, twoPlayers);
+}

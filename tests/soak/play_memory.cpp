@@ -1,0 +1,122 @@
+// Gedächtnisspiel: the players turn over covered boxes, and now and then remember where the
+// partner of the first box lies. Rules: every box is covered, turned over or won; at most two are
+// turned over, the turn's own; won boxes come in pairs, two for each point; and the winner has
+// more of the nine pairs.
+#include "../games/GameTestSupport.h"
+#include "GamePlayers.h"
+#include "games/topic/Memory.h"
+#include "ui/Screens.h"
+#include "wordsets/TopicCatalogue.h"
+
+namespace {
+
+class MemoryPlayer : public GamePlayer {
+public:
+    MemoryPlayer(TestRig& r, SoakRandom& x, bool two) : GamePlayer(r, x), two_(two) {}
+    QString name() const override { return two_ ? QStringLiteral("Memory, two players") : QStringLiteral("Memory, against the computer"); }
+    int gameNumber() const override { return 2; }
+
+protected:
+    Memory& m() const { return ui::screen<Memory>(); }
+
+    void prepare() override
+    {
+        setPlayers(two_);
+        appState().TopicTitle = TopicCatalogue::title(firstTopic >= 0 ? firstTopic : chooseTopic());
+        LoadTopic();
+    }
+
+    void begin() override
+    {
+        if (games_++ > 0) {
+            appState().TopicTitle = TopicCatalogue::title(chooseTopic());
+            LoadTopic();
+        }
+        m().Command1->click();
+    }
+
+    bool atBar() const override { return !m().Command1->isHidden(); }
+
+    void move() override
+    {
+        Memory& g = m();
+        const AppState& s = appState();
+        if (!s.AcceptingInput || (!two_ && s.CurrentPlayer == 2) || random.chance(0.3))
+            return;
+        QList<int> covered;
+        for (int i = 0; i < 18; ++i)
+            if (g.BoxState[size_t(i)] == 0)
+                covered << i;
+        if (covered.isEmpty())
+            return;
+        int pick = covered[random.below(int(covered.size()))];
+        if (g.FirstBox >= 0 && random.chance(0.35))
+            for (int i : covered)
+                if (Memory::isPair(s.Order, g.FirstBox, i))
+                    pick = i;
+        g.PictureBox[size_t(pick)]->click();
+    }
+
+    QStringList brokenRules() const override
+    {
+        QStringList out;
+        const Memory& g = m();
+        const AppState& s = appState();
+        int turned = 0, won = 0;
+        for (int i = 0; i < 18; ++i) {
+            const int st = g.BoxState[size_t(i)];
+            if (st < 0 || st > 2)
+                out << QStringLiteral("box %1 in state %2").arg(i).arg(st);
+            turned += st == 1;
+            won += st == 2;
+            if (st == 2) {
+                int partners = 0;
+                for (int j = 0; j < 18; ++j)
+                    partners += g.BoxState[size_t(j)] == 2 && Memory::isPair(s.Order, i, j);
+                if (partners != 1)
+                    out << QStringLiteral("won box %1 without its partner").arg(i);
+            }
+        }
+        if (turned > 2)
+            out << QStringLiteral("%1 boxes turned over at once").arg(turned);
+        for (int b : {int(g.FirstBox), int(g.SecondBox)})
+            if (!atBar() && b >= 0 && g.BoxState[size_t(b)] == 0)
+                out << QStringLiteral("box %1 of this turn is covered").arg(b);
+        if (s.PointsA < 0 || s.PointsB < 0 || s.PointsA + s.PointsB > 9)
+            out << QStringLiteral("points %1 and %2").arg(s.PointsA).arg(s.PointsB);
+        if (!atBar() && won != 2 * (s.PointsA + s.PointsB))
+            out << QStringLiteral("%1 boxes won for %2 points").arg(won).arg(s.PointsA + s.PointsB);
+        if (!atBar()) {
+            QList<int> order(s.Order.begin(), s.Order.begin() + 18);
+            std::sort(order.begin(), order.end());
+            for (int i = 0; i < 18; ++i)
+                if (order[i] != i)
+                    return out << QStringLiteral("the boxes do not hide each picture twice");
+        }
+        return out;
+    }
+
+    QStringList brokenResultRules(QWidget*) override
+    {
+        const AppState& s = appState();
+        QStringList out;
+        const QString text = ui::screen<WinGame>().Label2->text();
+        if (s.PointsA + s.PointsB != 9)
+            out << QStringLiteral("the game ended with %1 pairs won").arg(s.PointsA + s.PointsB);
+        const QString winner = s.PointsA > s.PointsB ? s.PlayerNameA : s.PlayerNameB;
+        if (text != winner + QStringLiteral(" gewinnt!"))
+            out << QStringLiteral("\"%1\" with %2 to %3").arg(text).arg(s.PointsA).arg(s.PointsB);
+        return out;
+    }
+
+private:
+    bool two_;
+    int games_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<GamePlayer> makeMemoryPlayer(TestRig& rig, SoakRandom& random, bool twoPlayers)
+{
+    return std::make_unique<MemoryPlayer>(rig, random, twoPlayers);
+}
