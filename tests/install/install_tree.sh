@@ -37,7 +37,7 @@ for f in lib/lexikatz/words_d.txt lib/lexikatz/about.html share/applications/$id
 done
 # The program folder holds all of data/, file for file.
 diff <(cd "$source/data" && find . -type f | sort) \
-     <(cd "$prefix/lib/lexikatz" && find . -type f ! -name lexikatz ! -name about.html | sort) >"$work/data.diff" \
+     <(cd "$prefix/lib/lexikatz" && find . -type f ! -name lexikatz ! -name lexikatz_sound.so ! -name about.html | sort) >"$work/data.diff" \
     || { fail "the program folder differs from data/:"; head -20 "$work/data.diff"; }
 # A PNG of each size, as large as its folder says (the width stands at bytes 16..19).
 for s in 16 22 24 32 48 64 128 256; do
