@@ -30,6 +30,8 @@ outside=$(grep -v "^$prefix/" "$build/install_manifest.txt")
 for f in bin/lexikatz bin/lexikatz-make-word-list lib/lexikatz/lexikatz; do
     [ -x "$prefix/$f" ] || fail "$f is missing or cannot be run"
 done
+# The sound back end, which the program loads with its first sound.
+[ -s "$prefix/lib/lexikatz/lexikatz_sound.so" ] || fail "lib/lexikatz/lexikatz_sound.so is missing"
 for f in lib/lexikatz/words_d.txt lib/lexikatz/about.html share/applications/$id.desktop \
          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
          share/doc/lexikatz/README.md share/doc/lexikatz/CREDITS; do
@@ -37,7 +39,7 @@ for f in lib/lexikatz/words_d.txt lib/lexikatz/about.html share/applications/$id
 done
 # The program folder holds all of data/, file for file.
 diff <(cd "$source/data" && find . -type f | sort) \
-     <(cd "$prefix/lib/lexikatz" && find . -type f ! -name lexikatz ! -name about.html | sort) >"$work/data.diff" \
+     <(cd "$prefix/lib/lexikatz" && find . -type f ! -name lexikatz ! -name about.html ! -name lexikatz_sound.so | sort) >"$work/data.diff" \
     || { fail "the program folder differs from data/:"; head -20 "$work/data.diff"; }
 # A PNG of each size, as large as its folder says (the width stands at bytes 16..19).
 for s in 16 22 24 32 48 64 128 256; do
