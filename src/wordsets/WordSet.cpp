@@ -1,5 +1,7 @@
 #include "wordsets/WordSet.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,6 +98,16 @@ void LoadTopic()
                               .arg(s.TopicTitle, QDir::toNativeSeparators(s.WordFilePath))
                         : QStringLiteral("  The word file cannot be read: %1 ")
                               .arg(QDir::toNativeSeparators(s.WordFilePath)));
+        return;
+    }
+
+    // A record with an empty word is no whole set: a game would show a blank, and an empty first
+    // word is the program's sign of no set at all, which would then come without a word said.
+    if (std::any_of(std::begin(words), std::end(words), [](const QString& w) { return w.isEmpty(); })) {
+        clearSet(s);
+        s.WordCount = 0;
+        ui::warn(QStringLiteral("  The topic \"%1\" has an empty word in the word file %2 ")
+                     .arg(s.TopicTitle, QDir::toNativeSeparators(s.WordFilePath)));
         return;
     }
 

@@ -49,6 +49,9 @@ void loadAndCheck(const QString& title, const QByteArray& bytes)
     if (!loaded)
         return;
     FUZZ_CHECK(s.WordCount == 9 && !s.UserFileInUse, QString::number(s.WordCount));
+    // A loaded set is whole: no word of it is empty.
+    for (const QString& w : s.Words)
+        FUZZ_CHECK(!w.isEmpty(), QStringLiteral("an empty word in a loaded set"));
     // The words are those of the first record with the title, as the reader reads them.
     const QStringList fields = readAllFields(bytes);
     qsizetype r = 0;

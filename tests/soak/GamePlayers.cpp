@@ -1,7 +1,9 @@
 #include "GamePlayers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QWidget>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/AppState.h"
@@ -102,6 +104,10 @@ PlayResult GamePlayer::play()
 {
     PlayResult r;
     current_ = &r;
+    // The rig's records of sounds and dialogs would grow with every game and hide the program's
+    // own memory growth.
+    rig.sound.played.clear();
+    rig.modalsShown.clear();
     const qint64 start = rig.now();
     // Far longer than any game takes: a game still running then has hung.
     const qint64 limit = start + 6 * 3600 * 1000;
@@ -119,6 +125,10 @@ PlayResult GamePlayer::play()
         check(QStringLiteral("after waiting"));
     }
     current_ = nullptr;
+    // The virtual clock runs no event loop: what the screens posted (repaints, layout requests,
+    // deferred deletes) is handled here once a game, as the program's loop would have all along.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     r.end = r.results.isEmpty() ? PlayResult::Stopped : PlayResult::Finished;
     r.virtualMs = rig.now() - start;
     return r;
@@ -126,6 +136,9 @@ PlayResult GamePlayer::play()
 
 long residentKb()
 {
+    // Freed memory that the allocator still holds is given back first, so that the figure is
+    // what the program really keeps.
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;

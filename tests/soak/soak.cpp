@@ -2,7 +2,7 @@
 // virtual clock in the real program folder. It prints the games played, the time a game takes
 // and how resident memory grew, and fails only on a crash, a hang, a broken rule of a game, or a
 // game that stopped by itself (nothing is missing here).
-//   soak [games per game]     (default 20, or LEXI_SOAK_GAMES)
+//   soak [games per game]     (default 20, or LEXI_SOAK_GAMES; LEXI_SOAK_ONLY picks games by name)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -12,6 +12,13 @@
 
 int main(int argc, char** argv)
 {
+    // The offscreen platform says so each time a dialog is raised; thousands of dialogs would
+    // bury the figures.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!text.contains(QStringLiteral("does not support raise()")))
+            previous(type, context, text);
+    });
     QApplication app(argc, argv);
     int games = qEnvironmentVariableIntValue("LEXI_SOAK_GAMES");
     if (argc > 1)
@@ -23,7 +30,11 @@ int main(int argc, char** argv)
     std::printf("%-34s %6s %10s %12s %14s %12s\n", "game", "games", "finished", "ms a game", "virtual s/game",
                 "memory kB");
     uint64_t seed = 1;
+    // LEXI_SOAK_ONLY=Snap plays only the games whose name holds that text.
+    const QString only = qEnvironmentVariable("LEXI_SOAK_ONLY");
     for (const GameEntry& entry : gamePlayers()) {
+        if (!entry.name.contains(only))
+            continue;
         TestRig rig(QStringLiteral(LEXI_DATA_DIR));
         SoakRandom random(seed++);
         ui::installRandom(&random);

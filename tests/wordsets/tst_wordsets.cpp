@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,9 +144,14 @@ void TestWordSets::loadFailures_data()
     QTest::addColumn<QString>("programDir");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("messagePart");
-    QTest::newRow("no word file") << QDir::tempPath() + "/lexi-no-such-folder/" << "der Zoo (1)" << "words_d.txt";
-    QTest::newRow("title not in file") << QString() << "der Zoo (2)" << "der Zoo (2)";
-    QTest::newRow("picture missing") << QString() << "die Farben" << "colours3.jpg";
+    QTest::addColumn<QByteArray>("wordFile"); // a word file of its own beside the fixture's pictures
+    QTest::newRow("no word file") << QDir::tempPath() + "/lexi-no-such-folder/" << "der Zoo (1)" << "words_d.txt" << QByteArray();
+    QTest::newRow("title not in file") << QString() << "der Zoo (2)" << "der Zoo (2)" << QByteArray();
+    QTest::newRow("picture missing") << QString() << "die Farben" << "colours3.jpg" << QByteArray();
+    QTest::newRow("an empty first word") << QString() << "der Zoo (1)" << "empty word"
+                                         << QByteArray("der Zoo (1),zoo1,,b,c,d,e,f,g,h,i\n");
+    QTest::newRow("an empty word later") << QString() << "der Zoo (1)" << "empty word"
+                                         << QByteArray("der Zoo (1),zoo1,a,b,c,d,,f,g,h,i\n");
 }
 
 void TestWordSets::loadFailures()
@@ -152,6 +159,17 @@ void TestWordSets::loadFailures()
     QFETCH(QString, programDir);
     QFETCH(QString, title);
     QFETCH(QString, messagePart);
+    QFETCH(QByteArray, wordFile);
+    QTemporaryDir own;
+    if (!wordFile.isEmpty()) {
+        programDir = own.path() + '/';
+        QFile f(programDir + "words_d.txt");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(wordFile) == wordFile.size());
+        QDir().mkpath(programDir + "Pictures/zoo1");
+        for (int n = 0; n < 9; ++n)
+            QVERIFY(QFile::copy(fixtureDir() + QString("Pictures/zoo1/zoo1%1.jpg").arg(n),
+                                programDir + QString("Pictures/zoo1/zoo1%1.jpg").arg(n)));
+    }
     TestRig rig(programDir);
     AppState& s = appState();
     s.Words[0] = "old";
