@@ -10,7 +10,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-7}"
 build="${2:-$root/build}"
-settle=8
+# The cover animation is over after eight seconds. The menu music starts 1 s after start and again
+# every 16.05 s (with no sound server it is only read and given up); the idle seconds lie between
+# its second and third start, so that they measure the menu doing nothing.
+settle=18
 idle=10
 
 source "$root/scripts/ensure_packages.sh"
