@@ -319,25 +319,29 @@ void Menu::changeEvent(QEvent* e)
 
 QRegion Menu::margins() const { return QRegion(rect()).subtracted(Background->geometry()); }
 
-QPixmap Menu::edgeSource() const
+QPixmap Menu::edgeStrip(const QRect& r) const
 {
-    QPixmap canvas(Background->size());
-    canvas.fill(Qt::white);
-    QPainter p(&canvas);
+    // The picture as the screen shows it at that moment (the cover above the menu's picture),
+    // drawn for the strip alone: a full canvas would cost the start and every step of the cover.
+    QPixmap strip(r.size());
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    p.translate(-r.topLeft());
+    p.setClipRect(r);
     const QPixmap picture = Background->pixmap();
     if (!picture.isNull())
-        p.drawPixmap(canvas.rect(), picture);
+        p.drawPixmap(QRect(QPoint(0, 0), Background->size()), picture);
     for (int i = 0; i < 4; ++i) {
         if (Quarter[i]->isHidden())
             continue;
         const QRect q = Quarter[i]->geometry();
-        p.setClipRect(q);
+        p.setClipRect(q.intersected(r));
         if (i == 0)
             p.drawPixmap(q.topLeft(), Quarter[0]->pixmap());
         else
             p.drawPixmap(q.topLeft() + Picture1[i]->pos(), Picture1[i]->pixmap());
     }
-    return canvas;
+    return strip;
 }
 
 void Menu::paintEvent(QPaintEvent*)
@@ -347,24 +351,33 @@ void Menu::paintEvent(QPaintEvent*)
     const QRect bg = Background->geometry();
     if (QRegion(rect()).subtracted(bg).isEmpty())
         return;
-    const QPixmap src = edgeSource();
-    const int w = src.width(), h = src.height();
+    const int w = bg.width(), h = bg.height();
+    if (w <= 0 || h <= 0)
+        return;
     const int left = bg.left(), top = bg.top(), right = bg.left() + w, bottom = bg.top() + h;
+    const int W = width(), H = height();
     QPainter p(this);
-    auto stretch = [&](int x1, int y1, int x2, int y2, QRect from) {
+    auto stretch = [&](int x1, int y1, int x2, int y2, const QPixmap& src, QRect from) {
         if (x2 > x1 && y2 > y1)
             p.drawPixmap(QRect(x1, y1, x2 - x1, y2 - y1), src, from);
     };
-    const int W = width(), H = height();
     const int l = std::max(left, 0), r = std::min(right, W), t = std::max(top, 0), b = std::min(bottom, H);
-    stretch(0, t, left, b, QRect(0, t - top, 1, b - t));             // left edge
-    stretch(right, t, W, b, QRect(w - 1, t - top, 1, b - t));         // right edge
-    stretch(l, 0, r, top, QRect(l - left, 0, r - l, 1));               // top edge
-    stretch(l, bottom, r, H, QRect(l - left, h - 1, r - l, 1));        // bottom edge
-    stretch(0, 0, left, top, QRect(0, 0, 1, 1));                       // the corners
-    stretch(right, 0, W, top, QRect(w - 1, 0, 1, 1));
-    stretch(0, bottom, left, H, QRect(0, h - 1, 1, 1));
-    stretch(right, bottom, W, H, QRect(w - 1, h - 1, 1, 1));
+    if (left > 0)
+        stretch(0, t, left, b, edgeStrip(QRect(0, 0, 1, h)), QRect(0, t - top, 1, b - t));
+    if (right < W)
+        stretch(right, t, W, b, edgeStrip(QRect(w - 1, 0, 1, h)), QRect(0, t - top, 1, b - t));
+    if (top > 0) {
+        const QPixmap row = edgeStrip(QRect(0, 0, w, 1));
+        stretch(l, 0, r, top, row, QRect(l - left, 0, r - l, 1));
+        stretch(0, 0, left, top, row, QRect(0, 0, 1, 1)); // the corners
+        stretch(right, 0, W, top, row, QRect(w - 1, 0, 1, 1));
+    }
+    if (bottom < H) {
+        const QPixmap row = edgeStrip(QRect(0, h - 1, w, 1));
+        stretch(l, bottom, r, H, row, QRect(l - left, 0, r - l, 1));
+        stretch(0, bottom, left, H, row, QRect(0, 0, 1, 1));
+        stretch(right, bottom, W, H, row, QRect(w - 1, 0, 1, 1));
+    }
 }
 
 void Menu::resizeEvent(QResizeEvent*)

@@ -72,7 +72,7 @@ private:
     // Fixed in the normal state; a maximised menu fills the screen.
     void fitWindowToState();
     // What shows at the play area's edges: the menu's picture with the cover parts over it.
-    QPixmap edgeSource() const;
+    QPixmap edgeStrip(const QRect& r) const; // a strip of the picture as shown, in its own coordinates
     QRegion margins() const;
 
     std::array<QRect, 4> quarterTw_{};   // each quarter on Background, twips

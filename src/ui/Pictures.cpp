@@ -19,7 +19,8 @@ QPixmap readPicture(const QString& path)
     QImage image = reader.read();
     if (image.isNull())
         return {};
-    return QPixmap::fromImage(image);
+    // Moved, so that the decoded picture becomes the pixmap without a copy.
+    return QPixmap::fromImage(std::move(image));
 }
 
 bool pictureLoads(const QString& path)
