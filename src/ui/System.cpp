@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "ui/DialogFrame.h"
+
 namespace ui {
 
 namespace {
@@ -33,6 +35,9 @@ void messageBox(const QString& text)
         return hooks().messageBox(text);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lexikatz"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    // Like every dialog of the program: no minimise or maximise button, and never lost behind
+    // a minimised game that waits for it.
+    makeDialog(&box, [&box] { box.done(QMessageBox::Ok); });
     box.exec();
 }
 

@@ -1,4 +1,6 @@
 #include <QCloseEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QWindow>
@@ -14,6 +16,7 @@
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
 #include "ui/Screens.h"
+#include "ui/System.h"
 #include "ui/Twips.h"
 #include "wordsets/GetWords.h"
 #include "wordsets/WordSet.h"
@@ -55,6 +58,8 @@ private slots:
     void waysOut_data();
     void waysOut();
     void disabledOkIsGrey();
+    void messageBoxFrame_data();
+    void messageBoxFrame();
 };
 
 void TestDialogs::snapDelays_data()
@@ -536,6 +541,47 @@ void TestDialogs::disabledOkIsGrey()
     GetNames& names = ui::screen<GetNames>();
     names.Timer2->arm();
     ui::showModal(&names);
+}
+
+void TestDialogs::messageBoxFrame_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("window manager's close") << "close";
+}
+
+void TestDialogs::messageBoxFrame()
+{
+    // The program's message box is framed like its other dialogs: no minimise or maximise
+    // button, and each way out ends it.
+    QFETCH(QString, how);
+    ui::setSystemHooks({}); // the real message box
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->windowType(), Qt::Tool);
+        QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        checked = true;
+        if (how == "OK") {
+            box->button(QMessageBox::Ok)->click();
+        } else if (how == "Escape") {
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        } else {
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            qApp->notify(box, &close);
+        }
+    });
+    // A failure above leaves the box open: it is closed all the same, so the test ends.
+    QTimer::singleShot(2000, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    ui::messageBox(QStringLiteral("Die Datei fehlt."));
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestDialogs)
