@@ -46,6 +46,15 @@ for s in 16 22 24 32 48 64 128 256; do
     w=$(od -An -tu1 -j16 -N4 "$png" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
     [ "$w" = "$s" ] || fail "the ${s}x${s} icon is $w pixels wide"
 done
+# The manual pages, and that they read without a warning of the formatter.
+for page in man6/lexikatz.6 man1/lexikatz-make-word-list.1; do
+    gz="$prefix/share/man/$page.gz"
+    if [ ! -s "$gz" ]; then fail "share/man/$page.gz is missing"; continue; fi
+    if command -v groff >/dev/null; then
+        problems=$(zcat "$gz" | groff -man -Tutf8 -ww -z 2>&1)
+        [ -z "$problems" ] || fail "share/man/$page.gz: $problems"
+    fi
+done
 echo "tree checked: $(find "$prefix" -type f | wc -l) files under the prefix"
 
 if command -v desktop-file-validate >/dev/null; then
