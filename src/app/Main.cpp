@@ -1,5 +1,9 @@
 #include "app/Main.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
 #include "app/AppState.h"
 #include "app/Menu.h"
 #include "ui/Screens.h"
@@ -17,4 +21,35 @@ void showMenuAtStart()
         menu.setQuarterSize(i, 6960, 5145);
     menu.Timer1->arm();
     menu.show();
+}
+
+namespace {
+
+class IconAfterFirstFrame : public QObject {
+public:
+    explicit IconAfterFirstFrame(const QString& name) : name_(name) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            // The frame just painted is surely on the screen by then.
+            QTimer::singleShot(250, this, [this] {
+                QApplication::setWindowIcon(QIcon::fromTheme(name_));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QString name_;
+};
+
+} // namespace
+
+void setWindowIconAfterFirstFrame(const QString& name)
+{
+    qApp->installEventFilter(new IconAfterFirstFrame(name));
 }

@@ -7,3 +7,8 @@ void Main(const QString& programFolder);
 // The second half of Main, once AppState is filled: the cover at full size, the menu's start
 // timer armed and the menu shown.
 void showMenuAtStart();
+
+// Sets the icon theme's icon `name` as every window's icon a quarter of a second after the first
+// frame is painted. Looking it up loads the icon theme's plugins, a good part of the start's
+// time, and nobody sees the icon come a moment later.
+void setWindowIconAfterFirstFrame(const QString& name);

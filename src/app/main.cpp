@@ -1,35 +1,11 @@
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
-#include <QTimer>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/Main.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
-
-namespace {
-
-// Looking the icon up in the icon theme loads the theme's plugins, which costs the start a good
-// part of its time. It is set once the first frame is painted; the window manager takes the icon
-// a moment later without anyone seeing the difference.
-class IconAfterFirstFrame : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                qApp->installEventFilter(new IconAfterFirstFrame);
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -43,7 +19,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lexikatz"));
     // The desktop file's name: Wayland desktops find the launcher and the icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexikatz.Lexikatz"));
-    qApp->installEventFilter(new IconAfterFirstFrame);
+    setWindowIconAfterFirstFrame(QStringLiteral("org.lexikatz.Lexikatz"));
 
     const StartRequest start = parseCommandLine(QApplication::arguments().mid(1));
     if (!start.problem.isEmpty())

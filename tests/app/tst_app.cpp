@@ -1,7 +1,14 @@
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include "TestSupport.h"
 #include "app/AppState.h"
+#include "app/Main.h"
 #include "app/Sound.h"
 
 class TestApp : public QObject {
@@ -11,6 +18,7 @@ private slots:
     void appDir();
     void startingValues();
     void playWav();
+    void windowIconAfterFirstFrame();
 };
 
 void TestApp::appDir_data()
@@ -67,6 +75,34 @@ void TestApp::playWav()
     PlayWavFile(fixtureDir() + "Sounds/Blank.wav");
     QCOMPARE(rig.sound.names(), QStringList({"Music.wav", "zoo10.wav", "Blank.wav"}));
     QCOMPARE(rig.sound.played[1], fixtureDir() + "Sounds/zoo1/zoo10.wav");
+}
+
+void TestApp::windowIconAfterFirstFrame()
+{
+    // An icon theme of one icon.
+    QTemporaryDir dir;
+    const QString apps = dir.path() + QStringLiteral("/hicolor/32x32/apps");
+    QVERIFY(QDir().mkpath(apps));
+    QFile index(dir.path() + QStringLiteral("/hicolor/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=hicolor\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\n");
+    index.close();
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(apps + QStringLiteral("/lexi-test.png")));
+    QIcon::setThemeSearchPaths({dir.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+
+    setWindowIconAfterFirstFrame(QStringLiteral("lexi-test"));
+    QWidget window;
+    window.resize(60, 40);
+    QVERIFY(QApplication::windowIcon().isNull());
+    window.show();
+    window.repaint();
+    // After the first frame the window takes the theme's icon.
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.windowIcon().pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::red));
 }
 
 QTEST_MAIN(TestApp)
