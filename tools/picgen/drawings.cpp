@@ -1155,16 +1155,6 @@ void eraser(QPainter& p, const QStringList&)
     drawEmoji(p, QStringLiteral("✏️"), QPointF(90, 18), 26);
 }
 
-void sum(QPainter& p, const QStringList&)
-{
-    const QString parts[] = {QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("3"), QStringLiteral("="),
-                             QStringLiteral("5")};
-    const QColor cols[] = {QColor(230, 60, 60), QColor(80, 80, 80), QColor(40, 120, 220), QColor(80, 80, 80),
-                           QColor(40, 160, 70)};
-    for (int i = 0; i < 5; ++i)
-        drawOutlinedText(p, parts[i], QRectF(-22 + i * 29, 26, 28, 48), cols[i], Qt::white, 6);
-}
-
 void position(QPainter& p, const QStringList& a)
 {
     const QString k = a.value(0);
@@ -2365,6 +2355,357 @@ void cymbal(QPainter& p, const QStringList&)
     ellipse(p, QPointF(50, 25), 7, 3, QColor(200, 150, 40), 1.2);
 }
 
+void pony(QPainter& p, const QStringList& a)
+{
+    // A Shetland pony side on, facing right: short legs, round belly, a thick shaggy mane with
+    // a forelock and a saddle for a child. Short and stout is what tells it from a horse or a foal.
+    const QColor coat(a.value(0, QStringLiteral("#b9763f"))), hair(a.value(1, QStringLiteral("#5a3722")));
+    const QColor far = coat.darker(125);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 35));
+    p.drawEllipse(QPointF(48, 93), 40, 4);
+    // The tail: long and full.
+    QPainterPath tail;
+    tail.moveTo(20, 44);
+    tail.cubicTo(2, 46, -2, 72, 6, 90);
+    tail.quadTo(12, 84, 14, 76);
+    tail.cubicTo(16, 64, 20, 56, 26, 52);
+    tail.closeSubpath();
+    fillShape(p, tail, hair);
+    // The far legs, then the body, then the near legs: short and sturdy, with a hock behind.
+    auto hindLeg = [&](qreal x, const QColor& c) {
+        fillShape(p, poly({{x - 2, 56}, {x + 12, 56}, {x + 10, 72}, {x + 9, 87}, {x + 1, 87}, {x, 74}, {x - 3, 66}}), c);
+        box(p, QRectF(x - 0.5, 85, 11, 6), QColor(60, 45, 40), 2);
+    };
+    auto foreLeg = [&](qreal x, const QColor& c) {
+        fillShape(p, poly({{x - 1, 58}, {x + 11, 58}, {x + 9, 87}, {x + 1, 87}}), c);
+        box(p, QRectF(x - 0.5, 85, 11, 6), QColor(60, 45, 40), 2);
+    };
+    hindLeg(30, far);
+    foreLeg(70, far);
+    hindLeg(19, coat);
+    foreLeg(59, coat);
+    QPainterPath neck = poly({{58, 44}, {68, 18}, {84, 16}, {82, 40}, {74, 58}});
+    fillShape(p, neck, coat);
+    QPainterPath body;
+    body.addEllipse(QPointF(46, 56), 31, 18);
+    fillShape(p, body, coat);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(QPointF(42, 48), 18, 6);
+    // The head: a round forehead and a soft muzzle.
+    QPainterPath head;
+    head.addEllipse(QPointF(82, 24), 11, 11);
+    QPainterPath muzzle;
+    muzzle.addEllipse(QPointF(93, 33), 8, 7);
+    head = head.united(muzzle);
+    QPainterPath ear = poly({{74, 16}, {76, 2}, {84, 13}});
+    fillShape(p, ear, coat);
+    fillShape(p, head, coat);
+    ellipse(p, QPointF(95, 34), 6, 5, coat.lighter(130), 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(97, 32), 1.4, 1.1);
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(90, 35, 7, 4), 200 * 16, 120 * 16);
+    // The shaggy mane down the neck, and the forelock over the brow.
+    const QPointF mane[] = {{63, 48}, {64, 40}, {66, 32}, {69, 24}, {73, 16}};
+    for (int i = 0; i < 5; ++i)
+        ellipse(p, mane[i] + QPointF(-3, 0), 9 - i * 0.5, 7.5, hair, 1.6);
+    QPainterPath fore;
+    fore.moveTo(73, 12);
+    fore.cubicTo(80, 6, 90, 10, 90, 18);
+    fore.quadTo(86, 17, 84, 22);
+    fore.quadTo(80, 16, 74, 20);
+    fore.closeSubpath();
+    fillShape(p, fore, hair, 1.6);
+    // A big friendly eye.
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(85, 25), 3.2, 3.6);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(86, 23.6), 1.1, 1.1);
+    // A saddle, for a child to ride.
+    if (a.value(2) != QLatin1String("bare")) {
+        QPainterPath saddle;
+        saddle.moveTo(34, 40);
+        saddle.quadTo(48, 46, 60, 38);
+        saddle.quadTo(62, 46, 56, 50);
+        saddle.lineTo(38, 50);
+        saddle.quadTo(32, 46, 34, 40);
+        fillShape(p, saddle, QColor(200, 50, 50), 1.8);
+    }
+}
+
+// A rope: a thick twisted line along `path`, its strands marked across it.
+void ropeLine(QPainter& p, const QPainterPath& path, qreal width, const QColor& c)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, width + 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(c.lighter(125), width * 0.3, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(path);
+    const qreal len = path.length(), step = width * 0.7;
+    p.setPen(pen(c.darker(150), 1.3));
+    for (qreal l = step / 2; l < len; l += step) {
+        const qreal t = path.percentAtLength(l);
+        const QPointF at = path.pointAtPercent(t);
+        const qreal ang = qDegreesToRadians(-path.angleAtPercent(t));
+        const QPointF along(std::cos(ang), std::sin(ang)), across(-along.y(), along.x());
+        const qreal h = width / 2 - 0.4;
+        p.drawLine(at - across * h - along * h * 0.6, at + across * h + along * h * 0.6);
+    }
+}
+
+void rope(QPainter& p, const QStringList&)
+{
+    // A coil of rope lying on the floor, seen a little from above, with its loose end out.
+    const QColor c(214, 170, 96);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 35));
+    p.drawEllipse(QPointF(46, 74), 46, 16);
+    // Loops stacked on each other, from the bottom one up.
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = 66 - i * 7, rx = 40 - i * 1.2, ry = 17 - i * 0.4;
+        QPainterPath loop;
+        loop.addEllipse(QPointF(46, y), rx, ry);
+        ropeLine(p, loop, 8, c);
+    }
+    // The loose end: over the top loop and away along the floor, frayed at its tip.
+    QPainterPath end;
+    end.moveTo(20, 46);
+    end.cubicTo(40, 56, 70, 56, 84, 74);
+    end.quadTo(92, 86, 104, 84);
+    ropeLine(p, end, 8, c);
+    p.setPen(pen(c.darker(130), 1.4));
+    for (int i = -2; i <= 2; ++i)
+        p.drawLine(QPointF(104, 84 + i * 1.5), QPointF(112, 82 + i * 3.2));
+    box(p, QRectF(100, 78, 5, 12), QColor(200, 60, 50), 1, 1.4);
+}
+
+void raven(QPainter& p, const QStringList&)
+{
+    // A big raven on a branch, facing left: glossy black with a blue sheen, a heavy curved
+    // beak, a shaggy throat and a long wedge-shaped tail.
+    const QColor black(38, 38, 52), sheen(80, 90, 150), beak(55, 58, 70);
+    p.setPen(pen(QColor(90, 55, 35), 7));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath br;
+    br.moveTo(-22, 84);
+    br.quadTo(50, 76, 122, 88);
+    br.moveTo(88, 82);
+    br.quadTo(100, 70, 112, 66);
+    p.drawPath(br);
+    ellipse(p, QPointF(112, 64), 6, 3, QColor(100, 160, 70), 1);
+    // The tail, under the body.
+    fillShape(p, poly({{62, 62}, {104, 96}, {96, 100}, {86, 100}, {54, 70}}), black);
+    // Feet gripping the branch.
+    p.setPen(pen(QColor(40, 40, 45), 3));
+    p.drawLine(QPointF(44, 68), QPointF(42, 80));
+    p.drawLine(QPointF(56, 70), QPointF(56, 80));
+    for (qreal x : {42.0, 56.0}) {
+        p.drawLine(QPointF(x, 80), QPointF(x - 5, 84));
+        p.drawLine(QPointF(x, 80), QPointF(x + 4, 84));
+    }
+    // The body, leaning forward.
+    QPainterPath body;
+    body.moveTo(22, 40);
+    body.cubicTo(30, 26, 64, 28, 76, 50);
+    body.cubicTo(82, 62, 72, 74, 56, 74);
+    body.cubicTo(38, 74, 26, 64, 22, 52);
+    body.closeSubpath();
+    p.setPen(pen(ink, 2.2));
+    QLinearGradient g(QPointF(30, 28), QPointF(70, 74));
+    g.setColorAt(0, sheen);
+    g.setColorAt(0.45, black);
+    g.setColorAt(1, black.darker(120));
+    p.setBrush(g);
+    p.drawPath(body);
+    // The folded wing with its long feathers.
+    QPainterPath wing;
+    wing.moveTo(36, 42);
+    wing.cubicTo(52, 34, 74, 42, 80, 60);
+    wing.lineTo(92, 80);
+    wing.cubicTo(74, 74, 54, 68, 42, 56);
+    wing.closeSubpath();
+    fillShape(p, wing, QColor(28, 28, 40), 1.8);
+    p.setPen(pen(QColor(75, 80, 120), 1.4));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(56 + i * 8, 60 + i * 2), QPointF(70 + i * 7, 70 + i * 2));
+    // The head, with the shaggy feathers under the throat.
+    QPainterPath throat = poly({{12, 34}, {18, 50}, {22, 46}, {25, 55}, {29, 49}, {33, 56}, {36, 46}, {30, 30}});
+    fillShape(p, throat, black, 1.8);
+    QPainterPath head;
+    head.addEllipse(QPointF(26, 26), 15, 14);
+    p.setPen(pen(ink, 2.2));
+    QRadialGradient hg(QPointF(22, 18), 18);
+    hg.setColorAt(0, sheen);
+    hg.setColorAt(1, black);
+    p.setBrush(hg);
+    p.drawPath(head);
+    // The heavy beak: deep at the base, its top curving down to the tip.
+    QPainterPath bk;
+    bk.moveTo(14, 20);
+    bk.cubicTo(4, 18, -8, 22, -14, 32);
+    bk.cubicTo(-6, 30, 4, 32, 14, 34);
+    bk.closeSubpath();
+    fillShape(p, bk, beak, 2);
+    p.setPen(pen(QColor(20, 20, 28), 1.2));
+    p.drawLine(QPointF(14, 28), QPointF(-8, 30));
+    p.setPen(pen(QColor(150, 155, 175), 1.6));
+    p.drawLine(QPointF(10, 21.5), QPointF(-2, 22.5));
+    // A bright, clever eye.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(22, 22), 4.2, 4.2);
+    p.setBrush(QColor(30, 20, 20));
+    p.drawEllipse(QPointF(21.5, 22), 2.8, 2.8);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(20.6, 21), 1, 1);
+}
+
+void sitter(QPainter& p, const QStringList& a)
+{
+    // A person sitting on a chair, side on and facing right: hips and knees bent, feet on the
+    // floor. Coloured like the standing emoji figure so that the two read as a pair.
+    const QColor shirt(a.value(0, QStringLiteral("#2aa198"))), skin(241, 193, 56), hair(88, 62, 46),
+        trousers(110, 116, 122), wood(176, 112, 58);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 35));
+    p.drawEllipse(QPointF(50, 97), 36, 3);
+    // The chair: back, seat and legs.
+    box(p, QRectF(22, 22, 6, 74), wood.darker(110), 2);
+    box(p, QRectF(22, 58, 50, 7), wood, 2);
+    box(p, QRectF(64, 65, 6, 31), wood.darker(110), 2);
+    box(p, QRectF(28, 65, 5, 31), wood.darker(120), 1.5);
+    // Thigh along the seat, shin down to the floor, shoe.
+    QPainterPath leg;
+    leg.moveTo(32, 46);
+    leg.lineTo(74, 48);
+    leg.lineTo(76, 92);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 15, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(leg);
+    p.setPen(QPen(trousers, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(leg);
+    box(p, QRectF(71, 89, 18, 8), QColor(70, 70, 80), 3.5);
+    // Upright back.
+    QPainterPath torso;
+    torso.addRoundedRect(QRectF(28, 16, 20, 36), 8, 8);
+    fillShape(p, torso, shirt);
+    // Arm resting on the lap.
+    QPainterPath arm;
+    arm.moveTo(40, 22);
+    arm.lineTo(42, 40);
+    arm.lineTo(58, 42);
+    p.setPen(QPen(ink, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arm);
+    p.setPen(QPen(shirt.darker(110), 6.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arm);
+    ellipse(p, QPointF(60, 42), 4.5, 4, skin, 1.5);
+    // Head with hair.
+    ellipse(p, QPointF(40, 4), 11, 11, skin, 2);
+    QPainterPath h;
+    h.moveTo(29, 4);
+    h.cubicTo(28, -12, 52, -12, 51, 0);
+    h.quadTo(44, -4, 38, -2);
+    h.quadTo(36, 6, 31, 10);
+    h.closeSubpath();
+    fillShape(p, h, hair, 1.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(46, 3), 1.4, 1.6);
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(43, 5, 6, 4), 200 * 16, 120 * 16);
+}
+
+void eater(QPainter& p, const QStringList& a)
+{
+    // A child taking a bite: the food held up to the mouth, the teeth biting into it and
+    // crumbs flying. Args: the food's emoji, the shirt's colour.
+    const QString food = a.value(0, QStringLiteral("🌭"));
+    const QColor shirt(a.value(1, QStringLiteral("#e8553a"))), skin(252, 194, 27);
+    QPainterPath body;
+    body.moveTo(8, 112);
+    body.quadTo(8, 84, 30, 80);
+    body.lineTo(70, 80);
+    body.quadTo(92, 84, 92, 112);
+    body.closeSubpath();
+    fillShape(p, body, shirt);
+    drawEmoji(p, QStringLiteral("🧒"), QPointF(50, 38), 74);
+    // The open mouth over the emoji's smile.
+    const QPointF m(50, 61);
+    QPainterPath mouth;
+    mouth.addEllipse(m, 9, 7.5);
+    p.setPen(pen(QColor(110, 60, 40), 1.6));
+    p.setBrush(QColor(120, 30, 30));
+    p.drawPath(mouth);
+    // The arm up to the hand under the food.
+    QPainterPath arm;
+    arm.moveTo(82, 112);
+    arm.quadTo(96, 90, 78, 80);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(ink, 15));
+    p.drawPath(arm);
+    p.setPen(pen(shirt, 11));
+    p.drawPath(arm);
+    // The food, its near end in the mouth.
+    p.save();
+    p.translate(m + QPointF(16, 6));
+    p.rotate(-30);
+    drawEmoji(p, food, QPointF(0, 0), 38);
+    p.restore();
+    ellipse(p, QPointF(76, 78), 7, 8, skin, 1.8);
+    // The upper teeth and lip close over the food.
+    p.save();
+    p.setClipRect(QRectF(m.x() - 10, m.y() - 9, 20, 7));
+    p.setPen(pen(QColor(110, 60, 40), 1.6));
+    p.setBrush(Qt::white);
+    p.drawPath(mouth);
+    p.restore();
+    p.setPen(pen(QColor(110, 60, 40), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(m.x() - 9, m.y() - 7.5, 18, 15), 20 * 16, 140 * 16);
+    // Crumbs.
+    p.setPen(pen(QColor(150, 100, 40), 0.8));
+    p.setBrush(QColor(230, 180, 90));
+    for (QPointF c : {QPointF(40, 72), QPointF(34, 80), QPointF(44, 84), QPointF(28, 74), QPointF(38, 92)})
+        p.drawEllipse(c, 2, 1.8);
+}
+
+void maths(QPainter& p, const QStringList&)
+{
+    // Maths as a child meets it: the four signs, numbers, shapes and a ruler. No sum, which
+    // a child reads as "plus".
+    struct Mark { const char* t; QRectF r; QColor c; };
+    const Mark marks[] = {
+        {"+", {-26, 0, 30, 32}, QColor(230, 60, 60)},   {"−", {14, 2, 30, 30}, QColor(40, 120, 220)},
+        {"×", {56, 2, 30, 30}, QColor(40, 160, 70)},    {"÷", {96, 0, 30, 32}, QColor(240, 150, 20)},
+        {"3", {-28, 38, 24, 40}, QColor(150, 70, 200)}, {"7", {104, 38, 24, 40}, QColor(230, 60, 130)},
+    };
+    for (const Mark& k : marks)
+        drawOutlinedText(p, QString::fromUtf8(k.t), k.r, k.c, Qt::white, 6);
+    fillShape(p, poly({{16, 42}, {33, 74}, {-1, 74}}), QColor(70, 180, 90), 2.4);
+    QPainterPath circle;
+    circle.addEllipse(QPointF(52, 58), 15, 15);
+    fillShape(p, circle, QColor(240, 90, 80), 2.4);
+    box(p, QRectF(74, 45, 26, 26), QColor(70, 140, 230), 1, 2.4);
+    // A ruler along the bottom with its marks.
+    p.save();
+    p.translate(50, 92);
+    p.rotate(-5);
+    box(p, QRectF(-66, -8, 132, 15), QColor(250, 210, 70), 2);
+    p.setPen(pen(ink, 1.2));
+    for (int i = 0; i <= 24; ++i)
+        p.drawLine(QPointF(-60 + i * 5, -8), QPointF(-60 + i * 5, i % 2 ? -4 : -1));
+    p.restore();
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -2384,7 +2725,7 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("button"), button}, {QStringLiteral("belt"), belt}, {QStringLiteral("tie"), tie},
         {QStringLiteral("towel"), towel}, {QStringLiteral("aquarium"), aquarium}, {QStringLiteral("washer"), washer},
         {QStringLiteral("iron"), iron}, {QStringLiteral("hanger"), hanger},
-        {QStringLiteral("blackboard"), blackboard}, {QStringLiteral("eraser"), eraser}, {QStringLiteral("sum"), sum},
+        {QStringLiteral("blackboard"), blackboard}, {QStringLiteral("eraser"), eraser},
         {QStringLiteral("pos"), position}, {QStringLiteral("hop"), hop}, {QStringLiteral("napkin"), napkin},
         {QStringLiteral("shop"), shop}, {QStringLiteral("tyre"), tyre}, {QStringLiteral("fog"), fog},
         {QStringLiteral("card"), card}, {QStringLiteral("calgrid"), calgrid}, {QStringLiteral("comb"), comb},
@@ -2406,6 +2747,8 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("openbook"), openBook}, {QStringLiteral("pingpong"), pingPongTable},
         {QStringLiteral("necklace"), necklace}, {QStringLiteral("mushroom"), mushroom},
         {QStringLiteral("dollbody"), dollBody}, {QStringLiteral("track"), track}, {QStringLiteral("cymbal"), cymbal},
+        {QStringLiteral("pony"), pony}, {QStringLiteral("rope"), rope}, {QStringLiteral("raven"), raven},
+        {QStringLiteral("sitter"), sitter}, {QStringLiteral("eater"), eater}, {QStringLiteral("maths"), maths},
     };
     return table;
 }
