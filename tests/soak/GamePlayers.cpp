@@ -6,14 +6,17 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "../games/GameTestSupport.h"
 #include "app/AppState.h"
 #include "app/Menu.h"
+#include "games/topic/TopicGame.h"
 #include "players/GetNames.h"
 #include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Screens.h"
 #include "wordsets/GetWords.h"
 #include "wordsets/TopicCatalogue.h"
+#include "wordsets/WordSet.h"
 
 SoakRandom::SoakRandom(uint64_t seed) : player_(seed) { generator_.mix(seed); }
 
@@ -145,3 +148,31 @@ long residentKb()
     const QList<QByteArray> parts = f.readAll().split(' ');
     return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
+
+TopicGamePlayer::TopicGamePlayer(TestRig& r, SoakRandom& x, bool two, const QString& game, int number)
+    : GamePlayer(r, x), two_(two), game_(game), number_(number)
+{
+}
+
+QString TopicGamePlayer::name() const
+{
+    return game_ + (two_ ? QStringLiteral(", two players") : QStringLiteral(", against the computer"));
+}
+
+void TopicGamePlayer::prepare()
+{
+    setPlayers(two_);
+    appState().TopicTitle = TopicCatalogue::title(firstTopic >= 0 ? firstTopic : chooseTopic());
+    LoadTopic();
+}
+
+void TopicGamePlayer::begin()
+{
+    if (games_++ > 0) {
+        appState().TopicTitle = TopicCatalogue::title(chooseTopic());
+        LoadTopic();
+    }
+    screen().Command1->click();
+}
+
+bool TopicGamePlayer::atBar() const { return !screen().Command1->isHidden(); }

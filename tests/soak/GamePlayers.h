@@ -15,6 +15,7 @@
 #include "ui/Random.h"
 
 class QWidget;
+class TopicGame;
 
 // The program's own generator with the clock replaced by a count, so that a run repeats itself;
 // a test may force the next numbers the program draws. The player's own choices come from a
@@ -88,6 +89,30 @@ protected:
     TestRig& rig;
     SoakRandom& random;
     PlayResult* current_ = nullptr;
+};
+
+// A player of a topic game, alone against the computer or two at one keyboard. The topic is
+// loaded before the game opens, and a new one before each game after the first, as the chooser
+// would load it.
+class TopicGamePlayer : public GamePlayer {
+public:
+    TopicGamePlayer(TestRig& rig, SoakRandom& random, bool twoPlayers, const QString& game, int number);
+    QString name() const override;
+    int gameNumber() const override { return number_; }
+
+protected:
+    virtual TopicGame& screen() const = 0;
+    void prepare() override;
+    // The next topic, then Beginnen.
+    void begin() override;
+    bool atBar() const override;
+
+    const bool two_;
+
+private:
+    QString game_;
+    int number_;
+    int games_ = 0;
 };
 
 struct GameEntry {

@@ -14,32 +14,13 @@ namespace {
 
 const int Lines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
 
-class ConnectionsPlayer : public GamePlayer {
+class ConnectionsPlayer : public TopicGamePlayer {
 public:
-    ConnectionsPlayer(TestRig& r, SoakRandom& x, bool two) : GamePlayer(r, x), two_(two) {}
-    QString name() const override { return two_ ? QStringLiteral("Connections, two players") : QStringLiteral("Connections, against the computer"); }
-    int gameNumber() const override { return 3; }
+    ConnectionsPlayer(TestRig& r, SoakRandom& x, bool two) : TopicGamePlayer(r, x, two, QStringLiteral("Connections"), 3) {}
 
 protected:
     Connections& c() const { return ui::screen<Connections>(); }
-
-    void prepare() override
-    {
-        setPlayers(two_);
-        appState().TopicTitle = TopicCatalogue::title(firstTopic >= 0 ? firstTopic : chooseTopic());
-        LoadTopic();
-    }
-
-    void begin() override
-    {
-        if (games_++ > 0) {
-            appState().TopicTitle = TopicCatalogue::title(chooseTopic());
-            LoadTopic();
-        }
-        c().Command1->click();
-    }
-
-    bool atBar() const override { return !c().Command1->isHidden(); }
+    TopicGame& screen() const override { return c(); }
 
     int squareOf(int k) const
     {
@@ -124,9 +105,6 @@ protected:
         return out;
     }
 
-private:
-    bool two_;
-    int games_ = 0;
 };
 
 } // namespace

@@ -10,33 +10,19 @@
 
 namespace {
 
-class GuessingPlayer : public GamePlayer {
+class GuessingPlayer : public TopicGamePlayer {
 public:
-    GuessingPlayer(TestRig& r, SoakRandom& x, bool two) : GamePlayer(r, x), two_(two) {}
-    QString name() const override { return two_ ? QStringLiteral("Guessing, two players") : QStringLiteral("Guessing, against the computer"); }
-    int gameNumber() const override { return 4; }
+    GuessingPlayer(TestRig& r, SoakRandom& x, bool two) : TopicGamePlayer(r, x, two, QStringLiteral("Guessing"), 4) {}
 
 protected:
     Guessing& g() const { return ui::screen<Guessing>(); }
-
-    void prepare() override
-    {
-        setPlayers(two_);
-        appState().TopicTitle = TopicCatalogue::title(firstTopic >= 0 ? firstTopic : chooseTopic());
-        LoadTopic();
-    }
+    TopicGame& screen() const override { return g(); }
 
     void begin() override
     {
-        if (games_++ > 0) {
-            appState().TopicTitle = TopicCatalogue::title(chooseTopic());
-            LoadTopic();
-        }
         right_ = {0, 0};
-        g().Command1->click();
+        TopicGamePlayer::begin();
     }
-
-    bool atBar() const override { return !g().Command1->isHidden(); }
 
     void move() override
     {
@@ -99,8 +85,6 @@ protected:
     }
 
 private:
-    bool two_;
-    int games_ = 0;
     std::array<int, 2> right_{};
 };
 

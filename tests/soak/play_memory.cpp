@@ -10,32 +10,13 @@
 
 namespace {
 
-class MemoryPlayer : public GamePlayer {
+class MemoryPlayer : public TopicGamePlayer {
 public:
-    MemoryPlayer(TestRig& r, SoakRandom& x, bool two) : GamePlayer(r, x), two_(two) {}
-    QString name() const override { return two_ ? QStringLiteral("Memory, two players") : QStringLiteral("Memory, against the computer"); }
-    int gameNumber() const override { return 2; }
+    MemoryPlayer(TestRig& r, SoakRandom& x, bool two) : TopicGamePlayer(r, x, two, QStringLiteral("Memory"), 2) {}
 
 protected:
     Memory& m() const { return ui::screen<Memory>(); }
-
-    void prepare() override
-    {
-        setPlayers(two_);
-        appState().TopicTitle = TopicCatalogue::title(firstTopic >= 0 ? firstTopic : chooseTopic());
-        LoadTopic();
-    }
-
-    void begin() override
-    {
-        if (games_++ > 0) {
-            appState().TopicTitle = TopicCatalogue::title(chooseTopic());
-            LoadTopic();
-        }
-        m().Command1->click();
-    }
-
-    bool atBar() const override { return !m().Command1->isHidden(); }
+    TopicGame& screen() const override { return m(); }
 
     void move() override
     {
@@ -109,9 +90,6 @@ protected:
         return out;
     }
 
-private:
-    bool two_;
-    int games_ = 0;
 };
 
 } // namespace

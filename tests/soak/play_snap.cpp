@@ -11,33 +11,13 @@
 
 namespace {
 
-class SnapPlayer : public GamePlayer {
+class SnapPlayer : public TopicGamePlayer {
 public:
-    SnapPlayer(TestRig& r, SoakRandom& x, bool two) : GamePlayer(r, x), two_(two) {}
-    QString name() const override { return two_ ? QStringLiteral("Snap, two players") : QStringLiteral("Snap, against the computer"); }
-    int gameNumber() const override { return 1; }
+    SnapPlayer(TestRig& r, SoakRandom& x, bool two) : TopicGamePlayer(r, x, two, QStringLiteral("Snap"), 1) {}
 
 protected:
     Snap& snap() const { return ui::screen<Snap>(); }
-
-    void prepare() override
-    {
-        setPlayers(two_);
-        appState().TopicTitle = TopicCatalogue::title(firstTopic >= 0 ? firstTopic : chooseTopic());
-        LoadTopic();
-    }
-
-    void begin() override
-    {
-        // A new topic for each game after the first, as the chooser would load it.
-        if (games_++ > 0) {
-            appState().TopicTitle = TopicCatalogue::title(chooseTopic());
-            LoadTopic();
-        }
-        snap().Command1->click();
-    }
-
-    bool atBar() const override { return !snap().Command1->isHidden(); }
+    TopicGame& screen() const override { return snap(); }
 
     void key(char c) { QTest::keyClick(snap().PictureBox[0], c); }
 
@@ -111,9 +91,6 @@ protected:
         return out;
     }
 
-private:
-    bool two_;
-    int games_ = 0;
 };
 
 } // namespace
