@@ -91,25 +91,21 @@ void LoadTopic()
         file.close();
     }
     s.PlayersChanged = false;
-    if (!opened || !found) {
+    // A set that cannot be loaded leaves none: the games see an empty first word.
+    auto noSet = [&s](const QString& message) {
         clearSet(s);
         s.WordCount = 0;
-        ui::warn(opened ? QStringLiteral("  The topic \"%1\" is not in the word file %2 ")
-                              .arg(s.TopicTitle, QDir::toNativeSeparators(s.WordFilePath))
-                        : QStringLiteral("  The word file cannot be read: %1 ")
-                              .arg(QDir::toNativeSeparators(s.WordFilePath)));
-        return;
-    }
-
+        ui::warn(message);
+    };
+    const QString path = QDir::toNativeSeparators(s.WordFilePath);
+    if (!opened)
+        return noSet(QStringLiteral("  The word file cannot be read: %1 ").arg(path));
+    if (!found)
+        return noSet(QStringLiteral("  The topic \"%1\" is not in the word file %2 ").arg(s.TopicTitle, path));
     // A record with an empty word is no whole set: a game would show a blank, and an empty first
     // word is the program's sign of no set at all, which would then come without a word said.
-    if (std::any_of(std::begin(words), std::end(words), [](const QString& w) { return w.isEmpty(); })) {
-        clearSet(s);
-        s.WordCount = 0;
-        ui::warn(QStringLiteral("  The topic \"%1\" has an empty word in the word file %2 ")
-                     .arg(s.TopicTitle, QDir::toNativeSeparators(s.WordFilePath)));
-        return;
-    }
+    if (std::any_of(std::begin(words), std::end(words), [](const QString& w) { return w.isEmpty(); }))
+        return noSet(QStringLiteral("  The topic \"%1\" has an empty word in the word file %2 ").arg(s.TopicTitle, path));
 
     s.TopicFolder = folder;
     s.WordCount = 9;

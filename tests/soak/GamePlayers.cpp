@@ -1,6 +1,7 @@
 #include "GamePlayers.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFile>
 #include <QWidget>
 #include <malloc.h>
@@ -137,6 +138,16 @@ PlayResult GamePlayer::play()
     return r;
 }
 
+bool eachOnce(const int16_t* first, int n)
+{
+    std::vector<int16_t> sorted(first, first + n);
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < n; ++i)
+        if (sorted[size_t(i)] != i)
+            return false;
+    return true;
+}
+
 long residentKb()
 {
     // Freed memory that the allocator still holds is given back first, so that the figure is
@@ -176,3 +187,16 @@ void TopicGamePlayer::begin()
 }
 
 bool TopicGamePlayer::atBar() const { return !screen().Command1->isHidden(); }
+
+QStringList TopicGamePlayer::brokenNinePointResult(const QString& ended) const
+{
+    const AppState& s = appState();
+    QStringList out;
+    const QString text = ui::screen<WinGame>().Label2->text();
+    if (s.PointsA + s.PointsB != 9)
+        out << QStringLiteral("the game ended with ") + ended.arg(s.PointsA + s.PointsB);
+    const QString winner = s.PointsA > s.PointsB ? s.PlayerNameA : s.PlayerNameB;
+    if (text != winner + QStringLiteral(" gewinnt!"))
+        out << QStringLiteral("\"%1\" with %2 to %3").arg(text).arg(s.PointsA).arg(s.PointsB);
+    return out;
+}

@@ -106,6 +106,10 @@ protected:
     // The next topic, then Beginnen.
     void begin() override;
     bool atBar() const override;
+    // The rules of a result dialog that ends a game of nine points between the two players:
+    // the points are all given, and the one with more wins. `ended` says what the game ended
+    // with ("%1 points").
+    QStringList brokenNinePointResult(const QString& ended) const;
 
     const bool two_;
 
@@ -133,6 +137,9 @@ std::unique_ptr<GamePlayer> makeGuessingPlayer(TestRig&, SoakRandom&, bool twoPl
 std::unique_ptr<GamePlayer> makeMillionairePlayer(TestRig&, SoakRandom&);
 std::unique_ptr<GamePlayer> makeHangmanPlayer(TestRig&, SoakRandom&);
 std::unique_ptr<GamePlayer> makeJigsawPlayer(TestRig&, SoakRandom&);
+
+// Whether the first n numbers are 0 .. n-1, each once: a deal holds every picture or word.
+bool eachOnce(const int16_t* first, int n);
 
 // Resident memory of this process, in kB.
 long residentKb();

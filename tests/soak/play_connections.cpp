@@ -74,11 +74,8 @@ protected:
             out << QStringLiteral("%1 squares against %2").arg(a).arg(b);
         if (a + b != g.MoveNumber - 1)
             out << QStringLiteral("%1 squares taken at move %2").arg(a + b).arg(g.MoveNumber);
-        QList<int> words(g.WordOrder.begin(), g.WordOrder.end());
-        std::sort(words.begin(), words.end());
-        for (int k = 0; k < 9; ++k)
-            if (words[k] != k)
-                return out << QStringLiteral("the word boxes do not show each word once");
+        if (!eachOnce(g.WordOrder.data(), 9))
+            out << QStringLiteral("the word boxes do not show each word once");
         return out;
     }
 
@@ -104,7 +101,6 @@ protected:
             out << QStringLiteral("\"%1\", not \"%2 gewinnt!\"").arg(text, expected);
         return out;
     }
-
 };
 
 } // namespace

@@ -63,26 +63,12 @@ protected:
             if (!x.Timer5->isArmed()) // the answer of this turn is still to be judged
                 out << QStringLiteral("%1 and %2 points for %3 and %4 right answers")
                            .arg(s.PointsA).arg(s.PointsB).arg(right_[0]).arg(right_[1]);
-        QList<int> order(s.Order.begin(), s.Order.begin() + 9);
-        std::sort(order.begin(), order.end());
-        for (int i = 0; i < 9; ++i)
-            if (order[i] != i)
-                return out << QStringLiteral("the hidden order does not hold each picture once");
+        if (!eachOnce(s.Order.data(), 9))
+            out << QStringLiteral("the hidden order does not hold each picture once");
         return out;
     }
 
-    QStringList brokenResultRules(QWidget*) override
-    {
-        const AppState& s = appState();
-        QStringList out;
-        const QString text = ui::screen<WinGame>().Label2->text();
-        if (s.PointsA + s.PointsB != 9)
-            out << QStringLiteral("the game ended at %1 points").arg(s.PointsA + s.PointsB);
-        const QString winner = s.PointsA > s.PointsB ? s.PlayerNameA : s.PlayerNameB;
-        if (text != winner + QStringLiteral(" gewinnt!"))
-            out << QStringLiteral("\"%1\" with %2 to %3").arg(text).arg(s.PointsA).arg(s.PointsB);
-        return out;
-    }
+    QStringList brokenResultRules(QWidget*) override { return brokenNinePointResult(QStringLiteral("%1 points")); }
 
 private:
     std::array<int, 2> right_{};

@@ -67,29 +67,12 @@ protected:
             out << QStringLiteral("points %1 and %2").arg(s.PointsA).arg(s.PointsB);
         if (!atBar() && won != 2 * (s.PointsA + s.PointsB))
             out << QStringLiteral("%1 boxes won for %2 points").arg(won).arg(s.PointsA + s.PointsB);
-        if (!atBar()) {
-            QList<int> order(s.Order.begin(), s.Order.begin() + 18);
-            std::sort(order.begin(), order.end());
-            for (int i = 0; i < 18; ++i)
-                if (order[i] != i)
-                    return out << QStringLiteral("the boxes do not hide each picture twice");
-        }
+        if (!atBar() && !eachOnce(s.Order.data(), 18))
+            out << QStringLiteral("the boxes do not hide each picture twice");
         return out;
     }
 
-    QStringList brokenResultRules(QWidget*) override
-    {
-        const AppState& s = appState();
-        QStringList out;
-        const QString text = ui::screen<WinGame>().Label2->text();
-        if (s.PointsA + s.PointsB != 9)
-            out << QStringLiteral("the game ended with %1 pairs won").arg(s.PointsA + s.PointsB);
-        const QString winner = s.PointsA > s.PointsB ? s.PlayerNameA : s.PlayerNameB;
-        if (text != winner + QStringLiteral(" gewinnt!"))
-            out << QStringLiteral("\"%1\" with %2 to %3").arg(text).arg(s.PointsA).arg(s.PointsB);
-        return out;
-    }
-
+    QStringList brokenResultRules(QWidget*) override { return brokenNinePointResult(QStringLiteral("%1 pairs won")); }
 };
 
 } // namespace
