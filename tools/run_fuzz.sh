@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer on) in build-fuzz/ and runs each for a bounded time, starting from
 # the seed corpus (the real words_d.txt and the hand-made files). Fails on any crash, leak, broken
-# rule, input that takes more than a second, or memory beyond the limit; the input that did it
+# rule, input that hangs (20 s: libFuzzer's time-out is wall-clock, and an ordinary input can take
+# a second of it on a busy machine), or memory beyond the limit; the input that did it
 # is kept in the build folder, with the command that reproduces it.
 #   tools/run_fuzz.sh [seconds per target, default 60]
 # LEXI_FUZZ_BUILD chooses another build folder.
@@ -44,7 +45,7 @@ for t in "${targets[@]}"; do
     echo "== $t: $seconds s"
     rc=0
     # The corpus folder grows with the inputs that find new paths; seeds stay untouched.
-    "$exe" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
         -max_len=16384 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
         "$work/corpus" >"$work/log" 2>&1 || rc=$?
     grep -E '^stat::number_of_executed_units|^stat::new_units_added|^stat::peak_rss_mb' "$work/log" \

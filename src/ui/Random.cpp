@@ -1,5 +1,7 @@
 #include "ui/Random.h"
 
+#include <QtGlobal>
+
 #include <QDateTime>
 
 namespace ui {
@@ -36,7 +38,13 @@ double ScriptedRandom::next()
     if (!values_.empty()) {
         last_ = values_.front();
         values_.pop_front();
+        repeats_ = 0;
+        return last_;
     }
+    if (after_ == AfterScript::Fail)
+        qFatal("ScriptedRandom: the script ran out at draw %d", draws);
+    if (++repeats_ >= RepeatLimit)
+        qFatal("ScriptedRandom: %d draws of the last value %g in a row; the code draws again for ever", repeats_, last_);
     return last_;
 }
 

@@ -27,19 +27,30 @@ private:
     uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
-// Plays back a script of numbers (tests); after the script it repeats the last value.
+// Plays back a script of numbers (tests). After the script it repeats the last value, unless
+// the test asked it to end there; either way a draw-again loop that the script cannot satisfy
+// fails loudly (the test program aborts with a message) instead of hanging.
 class ScriptedRandom : public RandomSource {
 public:
-    explicit ScriptedRandom(std::deque<double> values = {}) : values_(std::move(values)) {}
+    enum class AfterScript { RepeatLast, Fail };
+    explicit ScriptedRandom(std::deque<double> values = {}, AfterScript after = AfterScript::RepeatLast)
+        : values_(std::move(values)), after_(after)
+    {
+    }
     void push(double v) { values_.push_back(v); }
     void seedFromClock() override { ++seedings; }
     double next() override;
     int seedings = 0;
     int draws = 0;
 
+    // Draws past the end of the script in a row before a repeating source gives up.
+    static constexpr int RepeatLimit = 1000000;
+
 private:
     std::deque<double> values_;
+    AfterScript after_;
     double last_ = 0.0;
+    int repeats_ = 0;
 };
 
 RandomSource& random();

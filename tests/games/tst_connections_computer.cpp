@@ -10,6 +10,8 @@ class TestConnectionsComputer : public QObject {
 private slots:
     void choice_data();
     void choice();
+    void blocksBeforeChance_data();
+    void blocksBeforeChance();
 };
 
 static std::array<int16_t, 9> board(const QString& text)
@@ -92,13 +94,45 @@ void TestConnectionsComputer::choice()
     QFETCH(QList<double>, randoms);
     QFETCH(int, expected);
     QFETCH(int, seedings);
-    ui::ScriptedRandom random({randoms.begin(), randoms.end()});
+    // A script that runs out means the computer drew where the table says it does not.
+    ui::ScriptedRandom random({randoms.begin(), randoms.end()}, ui::ScriptedRandom::AfterScript::Fail);
     ui::installRandom(&random);
     const int chosen = computerSquare(::board(board), move, level);
     ui::installRandom(nullptr);
     QCOMPARE(chosen, expected);
     QCOMPARE(random.seedings, seedings);
     QCOMPARE(random.draws, int(randoms.size()));
+}
+
+// At levels 2 and 3 the opponent's open line is blocked before anything is left to chance: a
+// computer that skipped the block would take the free square the script offers.
+void TestConnectionsComputer::blocksBeforeChance_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("move");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("row") << "11..2...." << 4 << 2;
+    QTest::newRow("column") << "1..1....2" << 4 << 6;
+    QTest::newRow("diagonal") << "1...1..2." << 4 << 8;
+    QTest::newRow("anti-diagonal") << "..1.1..2." << 4 << 6;
+}
+
+void TestConnectionsComputer::blocksBeforeChance()
+{
+    QFETCH(QString, board);
+    QFETCH(int, move);
+    QFETCH(int, expected);
+    for (int level = 2; level <= 3; ++level) {
+        // Chance would pick the first free square that is not the block.
+        int offered = 0;
+        while (board[offered] != '.' || offered == expected)
+            ++offered;
+        ui::ScriptedRandom random({square(offered), square(offered), square(offered)});
+        ui::installRandom(&random);
+        const int chosen = computerSquare(::board(board), move, level);
+        ui::installRandom(nullptr);
+        QCOMPARE(chosen, expected);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestConnectionsComputer)

@@ -164,6 +164,7 @@ private slots:
     void rightAnswersClimbTheLadder();
     void wholeGames_data();
     void wholeGames();
+    void winningsForEveryCount();
     void clicksOnlyWhileAnswering();
     void stopAtEveryState_data();
     void stopAtEveryState();
@@ -338,6 +339,20 @@ void TestMillionaire::wholeGames()
     QCOMPARE(ui::screen<WinGame>().Label2->font().pixelSize(), pixels(14));
     g.verifyWaiting();
     QCOMPARE(m.Winnings, amount == "Du hast gar nichts gewonnen!" ? QStringLiteral("0") : amount.mid(8, amount.size() - 23));
+}
+
+// The amount won after each number of right answers, 0 to 15, as the ladder shows them.
+void TestMillionaire::winningsForEveryCount()
+{
+    Game g;
+    Millionaire& m = g.m;
+    const QStringList amounts = {"0",      "100",    "200",    "300",     "500",     "1.000",   "2.000",   "4.000",
+                                 "8.000", "16.000", "32.000", "64.000", "125.000", "250.000", "500.000", "1 Million"};
+    for (int right = 0; right <= 15; ++right) {
+        m.CorrectCount = int16_t(right);
+        m.FindWinnings();
+        QCOMPARE(m.Winnings, amounts[right]);
+    }
 }
 
 void TestMillionaire::clicksOnlyWhileAnswering()
