@@ -53,7 +53,7 @@ Menu::Menu()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui::setBackColor(this, ui::bgr(0x00FFFFFF));
-    Background = new QLabel(this);
+    Background = new ui::Label(this);
     ui::place(Background, 0, 0, 13935, 10305);
     ui::setBackColor(Background, ui::bgr(0x00FFFFFF));
 
@@ -75,11 +75,11 @@ Menu::Menu()
 
     // The cover lies above the buttons: the menu is revealed as it wipes away.
     for (int i = 0; i < 4; ++i) {
-        Quarter[i] = new QLabel(Background);
+        Quarter[i] = new ui::Label(Background);
         Quarter[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         quarterTw_[i] = QuarterStart[i];
         if (i > 0) {
-            Picture1[i] = new QLabel(Quarter[i]);
+            Picture1[i] = new ui::Label(Quarter[i]);
             Picture1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             pictureTw_[i] = QPoint(0, 0);
             ui::place(Picture1[i], 0, 0, PictureWidth[i], 5145);
@@ -174,7 +174,19 @@ void Menu::startMusicAndAnimation()
 
 void Menu::animationStep()
 {
+    // The first tick comes after the pause and is the first step; the steps then follow every
+    // 20 ms by the clock, however late the ticks come.
+    if (Timer2->interval() != 20)
+        coverSteps_.start(20, ui::Clock::current().now());
     Timer2->setInterval(20);
+    for (int n = coverSteps_.take(); n > 0 && Timer2->isArmed(); --n)
+        coverStep();
+    // The margins beside the play area follow the cover's edges.
+    update(margins());
+}
+
+void Menu::coverStep()
+{
     for (int i = 0; i < 4; ++i) {
         QRect& r = quarterTw_[i];
         r.setWidth(r.width() - 60);
@@ -190,14 +202,8 @@ void Menu::animationStep()
     }
     for (int i = 0; i < 4; ++i)
         placeQuarter(i);
-    if (quarterTw_[0].width() < 60 || quarterTw_[0].height() < 60) {
-        for (QLabel* q : Quarter)
-            q->hide();
-        Timer2->disarm();
-        coverShowing_ = false;
-    }
-    // The margins beside the play area follow the cover's edges.
-    update(margins());
+    if (quarterTw_[0].width() < 60 || quarterTw_[0].height() < 60)
+        skipCover();
 }
 
 void Menu::skipCover()
@@ -206,6 +212,9 @@ void Menu::skipCover()
         q->hide();
     Timer2->disarm();
     coverShowing_ = false;
+    // The cover never comes back: its four decoded pictures need not stay in memory.
+    for (int i = 0; i < 4; ++i)
+        ui::clearPicture(i == 0 ? Quarter[0] : Picture1[i]);
     update(margins());
 }
 

@@ -67,6 +67,7 @@ protected:
 private:
     void startMusicAndAnimation(); // Timer1 tick
     void animationStep();          // Timer2 tick
+    void coverStep();              // one 20 ms step of the cover wiping away
     void loadArtwork();
     void placeQuarter(int i);
     // Fixed in the normal state; a maximised menu fills the screen.
@@ -79,4 +80,5 @@ private:
     std::array<QPoint, 4> pictureTw_{};  // Picture1(i) inside its quarter, twips
     QSize normalSize_;
     bool coverShowing_ = false;
+    ui::ElapsedSteps coverSteps_;
 };

@@ -21,7 +21,7 @@ GameScreen::GameScreen(int game, const QString& caption, uint32_t backColor, int
     made().append(this);
     setWindowTitle(caption);
     ui::setBackColor(this, ui::bgr(backColor));
-    Background = new QLabel(this);
+    Background = new ui::Label(this);
     ui::place(Background, 0, 0, 13935, backgroundHeight);
     ui::setBackColor(Background, ui::bgr(backColor));
     ui::sizeAndCentre(this, 14010, 10560);

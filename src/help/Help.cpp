@@ -8,6 +8,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
+#include "ui/Label.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ Help::Help()
     layout->addWidget(area);
 
     const QFont font = ui::screenFont(QStringLiteral("Comic Sans MS"), 12);
-    Picture1 = new QLabel(area);
+    Picture1 = new ui::Label(area);
     Picture1->setFont(font);
     Picture1->setTextFormat(Qt::PlainText);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -9,6 +9,7 @@
 #include "ui/System.h"
 #include "ui/Twips.h"
 #include "wordsets/Cp1252.h"
+#include "ui/Label.h"
 
 namespace {
 constexpr uint32_t ButtonColour = 0x00C0C000;
@@ -20,7 +21,7 @@ QFont dialogFont() { return ui::screenFont(QStringLiteral("Comic Sans MS"), 12, 
 
 QLabel* label(QWidget* parent, const char* caption, const char* tip, int left, int top)
 {
-    auto* l = new QLabel(QString::fromUtf8(caption), parent);
+    auto* l = new ui::Label(QString::fromUtf8(caption), parent);
     l->setToolTip(QString::fromUtf8(tip));
     l->setFont(dialogFont());
     l->adjustSize();

@@ -6,6 +6,7 @@
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
+#include "ui/Label.h"
 
 namespace {
 constexpr uint32_t ButtonColour = 0x00C0C000;
@@ -53,8 +54,8 @@ Options::Options()
     Frame2 = new QGroupBox(QString::fromUtf8("Geschwindigkeit"), this);
     Frame2->setToolTip(QStringLiteral(" Speed "));
     ui::place(Frame2, 2880, 120, 3975, 1455);
-    Label1 = control<QLabel>(Frame2, "Langsam", " Slow ", 120, 390);
-    Label2 = control<QLabel>(Frame2, "Schnell", " Fast ", 2520, 360);
+    Label1 = control<ui::Label>(Frame2, "Langsam", " Slow ", 120, 390);
+    Label2 = control<ui::Label>(Frame2, "Schnell", " Fast ", 2520, 360);
     // Right-aligned, ending above the slider's right end.
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2->resize(ui::twips(3855 - 2520), Label2->height());
@@ -190,7 +191,7 @@ Note::Note()
     ui::makeDialog(this, [this] { hide(); });
     setWindowTitle(QStringLiteral("Note"));
     ui::setBackColor(this, ui::bgr(0x00FFFFFF));
-    Label1 = new QLabel(QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words will "
+    Label1 = new ui::Label(QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words will "
                                        "always appear in lower case, except where an initial capital letter is required, "
                                        "in which case it will appear automatically."),
                         this);

@@ -1,9 +1,12 @@
 #include "players/ResultDialogs.h"
 
+#include <QTimer>
+
 #include "games/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
+#include "ui/Label.h"
 
 namespace {
 constexpr uint32_t ButtonColour = 0x00C0C000;
@@ -13,7 +16,7 @@ QFont dialogFont(double points = TextPoints) { return ui::screenFont(QStringLite
 
 QLabel* line(QWidget* parent, int left, int top, int width, int height)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new ui::Label(parent);
     l->setFont(dialogFont());
     l->setAlignment(Qt::AlignCenter);
     ui::place(l, left, top, width, height);
@@ -32,6 +35,27 @@ ResultDialog::ResultDialog(int widthTwips, int heightTwips)
     setFont(dialogFont());
     ui::sizeAndCentre(this, widthTwips, heightTwips);
     setFixedSize(size());
+}
+
+void ResultDialog::placeAt(QPoint topLeft)
+{
+    wanted_ = topLeft;
+    placed_ = true;
+    move(topLeft);
+}
+
+void ResultDialog::keepPlace()
+{
+    if (placed_ && isVisible() && frameGeometry().topLeft() != wanted_)
+        move(wanted_);
+}
+
+void ResultDialog::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The window manager frames the window shortly after it is mapped.
+    QTimer::singleShot(0, this, &ResultDialog::keepPlace);
+    QTimer::singleShot(100, this, &ResultDialog::keepPlace);
 }
 
 void ResultDialog::placeOver(const GameScreen& game, int leftTwips, int topTwips)

@@ -22,9 +22,19 @@ public:
     // Only the top: the left edge stays where the previous caller put it (centred on the screen
     // at the first use).
     void placeTopOver(const GameScreen& game, int topTwips);
-    // The same in screen pixels.
-    void placeAt(QPoint topLeft) { move(topLeft); }
-    void placeTop(int top) { move(x(), top); }
+    // The same in screen pixels: the window's outer corner, title bar included.
+    void placeAt(QPoint topLeft);
+    void placeTop(int top) { placeAt(QPoint(x(), top)); }
+
+protected:
+    // Before its first show a window's frame is unknown, and the window manager may put the
+    // client area where the frame was meant to go; once shown, the frame is put in its place.
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void keepPlace();
+    QPoint wanted_;
+    bool placed_ = false;
 };
 
 class WinGame : public ResultDialog {

@@ -14,6 +14,7 @@ Button::Button(QWidget* parent, const QString& caption, const QString& toolTip, 
                double fontPoints, int left, int top, int width, int height)
     : QPushButton(caption, parent)
 {
+    ensurePlainToolTips();
     setToolTip(toolTip);
     setFont(screenFont(QStringLiteral("Comic Sans MS"), fontPoints, true));
     setAutoDefault(false);

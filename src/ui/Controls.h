@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/Label.h"
+
 namespace ui {
 
 // A flat button that shows its back colour. Space and Enter both press it when it has the focus.
@@ -34,10 +36,10 @@ Button* keyButton(QWidget* parent, const QString& face, const QString& toolTip, 
                   int top, int width = 585, int height = 525);
 
 // A label that reports clicks and double clicks (word labels, the chooser's topics).
-class ClickLabel : public QLabel {
+class ClickLabel : public Label {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using Label::Label;
 
 signals:
     void clicked();

@@ -10,12 +10,30 @@ namespace {
 const char* const PathProperty = "lexiPicturePath";
 }
 
-QPixmap readPicture(const QString& path)
+namespace {
+// Opens the reader and says whether the picture's size is one that may be decoded.
+bool openReader(QImageReader& reader, const QString& path)
 {
     if (path.isEmpty())
-        return {};
-    QImageReader reader(path);
+        return false;
+    reader.setFileName(path);
     reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    return !size.isValid() || (size.width() <= LargestPictureSide && size.height() <= LargestPictureSide);
+}
+} // namespace
+
+QPixmap readPicture(const QString& path, QSize bound)
+{
+    QImageReader reader;
+    if (!openReader(reader, path))
+        return {};
+    const QSize size = reader.size();
+    if (bound.isValid() && !bound.isEmpty() && size.isValid()
+        && (size.width() > bound.width() || size.height() > bound.height()))
+        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image = reader.read();
     if (image.isNull())
         return {};
@@ -25,16 +43,23 @@ QPixmap readPicture(const QString& path)
 
 bool pictureLoads(const QString& path)
 {
-    if (path.isEmpty())
+    QImageReader reader;
+    if (!openReader(reader, path))
         return false;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead() && !reader.read().isNull();
+    // Decoding a small version finds a broken file as surely as the whole picture would.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > 64 || size.height() > 64))
+        reader.setScaledSize(size.scaled(QSize(64, 64), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return !reader.read().isNull();
 }
 
 bool loadPicture(QLabel* box, const QString& path, Fit fit)
 {
-    QPixmap pix = readPicture(path);
+    // Decoded at the size it is shown: the box's own size when stretched, otherwise no more than
+    // its window can show.
+    const QWidget* window = box->window();
+    const QSize bound = fit == Fit::Stretch ? box->size() : window && window != box ? window->size() : QSize();
+    QPixmap pix = readPicture(path, bound);
     if (pix.isNull()) {
         clearPicture(box);
         return false;

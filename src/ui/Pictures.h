@@ -4,11 +4,20 @@
 #include <QPixmap>
 #include <QString>
 
+#include "ui/Label.h"
+
 namespace ui {
 
-// Reads a picture file; a null pixmap when it cannot be loaded.
-QPixmap readPicture(const QString& path);
+// Pictures larger than this on either side are refused: no screen needs them, and decoding one
+// would hold the program up and take hundreds of megabytes.
+constexpr int LargestPictureSide = 4096;
+
+// Reads a picture file; a null pixmap when it cannot be loaded or is too large. A picture larger
+// than `bound` (when given) is decoded straight at the largest size that fits it, keeping its
+// shape: a JPEG then decodes at a fraction of the cost.
+QPixmap readPicture(const QString& path, QSize bound = QSize());
 // True when the file holds a picture that can be loaded (the loaders' test on a hidden holder).
+// Only a small version is decoded.
 bool pictureLoads(const QString& path);
 
 enum class Fit {
@@ -25,10 +34,10 @@ QString picturePath(const QLabel* box);
 
 // A picture that keeps its colours while its window is disabled: a game disables its screen
 // while a result dialog is up, and the players should still see the pictures they snapped on.
-class PictureLabel : public QLabel {
+class PictureLabel : public Label {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using Label::Label;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -35,6 +35,7 @@ void messageBox(const QString& text)
         return hooks().messageBox(text);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lexikatz"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // the text names words and files from outside
     // Like every dialog of the program: no minimise or maximise button, and never lost behind
     // a minimised game that waits for it.
     makeDialog(&box, [&box] { box.done(QMessageBox::Ok); });

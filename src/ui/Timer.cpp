@@ -78,11 +78,27 @@ void Timer::fire()
     }
     Clock& clock = Clock::current();
     due_ += interval_;
-    // A real clock that fell far behind (a busy machine) catches up instead of firing a burst.
+    // A real clock that fell behind (a busy machine) skips the ticks it missed instead of firing
+    // a burst, and stays on its own beat instead of drifting later with every late tick.
     if (due_ < clock.now())
-        due_ = clock.now();
+        due_ += (clock.now() - due_ + interval_ - 1) / interval_ * interval_;
     clock.reschedule(this);
     emit tick();
+}
+
+void ElapsedSteps::start(int intervalMs, int64_t firstStepAt)
+{
+    interval_ = std::max(1, intervalMs);
+    origin_ = firstStepAt - interval_;
+    taken_ = 0;
+}
+
+int ElapsedSteps::take()
+{
+    const int64_t due = std::max<int64_t>(0, (Clock::current().now() - origin_) / interval_);
+    const int64_t owed = due - taken_;
+    taken_ = std::max(taken_, due);
+    return int(std::max<int64_t>(0, owed));
 }
 
 void VirtualClock::reschedule(Timer* t)

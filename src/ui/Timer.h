@@ -61,6 +61,22 @@ private:
     QTimer* real_ = nullptr; // used by the real clock only
 };
 
+// The steps an animation owes by the clock: a timer's ticks only say when to repaint, and on a
+// busy machine they come late or are merged, so an animation that moved one step a tick would
+// run slow. Started at its first step's time minus one interval; each tick asks how many
+// steps are due since the last.
+class ElapsedSteps {
+public:
+    void start(int intervalMs, int64_t firstStepAt);
+    // Steps due now that were not taken yet (0 when the tick came early).
+    int take();
+
+private:
+    int interval_ = 1;
+    int64_t origin_ = 0;
+    int64_t taken_ = 0;
+};
+
 // Test clock: time moves only when advance() is called; due ticks fire in time order, one at a
 // time, ties in the order the timers were scheduled.
 class VirtualClock : public Clock {

@@ -209,7 +209,7 @@ Hangman::Hangman() : GameScreen(6, QStringLiteral("Galgen"), 0x00000000)
     connect(Command7, &QPushButton::clicked, this, &Hangman::notizen);
     connect(Command8, &QPushButton::clicked, this, &Hangman::menu);
 
-    auto* letters = new QLabel(Background);
+    auto* letters = new ui::Label(Background);
     ui::setBackColor(letters, ui::bgr(0x00FFFFFF));
     ui::place(letters, 3195, 5400, 7605, 1080);
     for (int c = 'A'; c <= 'Z'; ++c) {
@@ -232,27 +232,27 @@ Hangman::Hangman() : GameScreen(6, QStringLiteral("Galgen"), 0x00000000)
     for (int i = 1; i < 5; ++i)
         Man[i] = new SwingPose(HangmanFrame, Poses[i]);
 
-    PictureBox = new QLabel(Background);
+    PictureBox = new ui::Label(Background);
     PictureBox->setFrameShape(QFrame::Box);
     ui::setBackColor(PictureBox, ui::bgr(0x00FFFFFF));
     ui::place(PictureBox, 7260, 1320, 4020, 2730);
     const QFont hintFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 18, true);
-    Label2 = new QLabel(QStringLiteral("Thema: "), PictureBox);
+    Label2 = new ui::Label(QStringLiteral("Thema: "), PictureBox);
     Label2->setFont(hintFont);
     Label2->setAlignment(Qt::AlignCenter);
     ui::place(Label2, 142, 480, 3735, 495);
-    Label3 = new QLabel(PictureBox);
+    Label3 = new ui::Label(PictureBox);
     Label3->setFont(hintFont);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);
     ui::place(Label3, 142, 1080, 3735, 1200);
 
-    Label1 = new QLabel(Background);
+    Label1 = new ui::Label(Background);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(wordFont(WordPoints));
     ui::setForeColor(Label1, Qt::white);
     ui::place(Label1, 2880, 4440, 8415, 495);
-    Label4 = new QLabel(Background);
+    Label4 = new ui::Label(Background);
     Label4->setFont(wordFont(WordPoints));
     Label4->hide();
 

@@ -64,35 +64,35 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
 
     // The picture area, from the bottom up: the word's picture, the green covers, the outlines of
     // lifted pieces, the outline of the whole jigsaw, and the curtain above everything.
-    PictureBox = new QLabel(Background);
+    PictureBox = new ui::Label(Background);
     ui::setBackColor(PictureBox, ui::bgr(0x00FFFFFF));
     ui::place(PictureBox, 5130, 1800, 3780, 2730);
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         const QRect r = jigsaw::pieceRectTwips(k);
-        Cover[k] = new QLabel(PictureBox);
+        Cover[k] = new ui::Label(PictureBox);
         Cover[k]->setPixmap(jigsaw::coverImage(k));
         ui::place(Cover[k], r.left(), r.top(), r.width(), r.height());
     }
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         const QRect r = jigsaw::pieceRectTwips(k);
-        Piece[k] = new QLabel(PictureBox);
+        Piece[k] = new ui::Label(PictureBox);
         Piece[k]->setPixmap(jigsaw::outlineImage(k));
         ui::place(Piece[k], r.left(), r.top(), r.width(), r.height());
         Piece[k]->hide();
     }
-    JigsawOutline = new QLabel(PictureBox);
+    JigsawOutline = new ui::Label(PictureBox);
     JigsawOutline->setPixmap(jigsaw::jigsawImage());
     ui::place(JigsawOutline, 0, 0, 3750, 2700);
     JigsawOutline->hide();
-    Picture2 = new QLabel(PictureBox);
+    Picture2 = new ui::Label(PictureBox);
     ui::setBackColor(Picture2, ui::bgr(0x00FFFFFF));
     ui::place(Picture2, 0, 0, 3780, 2730);
 
-    Picture1 = new QLabel(Background);
+    Picture1 = new ui::Label(Background);
     ui::setBackColor(Picture1, ui::bgr(0x00FFFFFF));
     ui::place(Picture1, 4680, 840, 4575, 615);
     Picture1->hide();
-    Label3 = new QLabel(Picture1);
+    Label3 = new ui::Label(Picture1);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);
     Label3->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 18, true));
@@ -107,6 +107,12 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
     TextBox->setContextMenuPolicy(Qt::NoContextMenu);
     TextBox->setAcceptDrops(false);
     TextBox->setDragEnabled(false);
+    // The answer is typed letter by letter where the cursor stands; a selection made by dragging
+    // or double-clicking would move the next letter to its start.
+    connect(TextBox, &QLineEdit::selectionChanged, this, [this] {
+        if (TextBox->hasSelectedText())
+            TextBox->deselect();
+    });
     {
         // A white field, and the word stays readable while the field waits for the curtain or
         // shows the answer.
@@ -130,7 +136,7 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
         connect(Char[k], &QPushButton::clicked, this, [this, k] { charClicked(k); });
     }
 
-    Picture3 = new QLabel(Background);
+    Picture3 = new ui::Label(Background);
     ui::setBackColor(Picture3, ui::bgr(0x00FFFFFF));
     ui::place(Picture3, 3270, 6600, 7725, 1200);
     Picture3->hide();
@@ -142,13 +148,13 @@ Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
         connect(Letter[c], &QPushButton::clicked, this, [this, c] { letterClicked(c); });
     }
 
-    Label1 = new QLabel(QStringLiteral("Score:"), Background);
+    Label1 = new ui::Label(QStringLiteral("Score:"), Background);
     Label1->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25));
     ui::setForeColor(Label1, Qt::white);
     Label1->adjustSize();
     ui::moveTo(Label1, 10320, 2340);
     Label1->hide();
-    MyScore = new QLabel(Background);
+    MyScore = new ui::Label(Background);
     MyScore->setFrameShape(QFrame::Box);
     MyScore->setAlignment(Qt::AlignCenter);
     MyScore->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 18));
@@ -271,6 +277,7 @@ void Jigsaw::NewPicture()
     lift(drawPiece([first](int k) { return k != 5 && k != 6 && k != first; }));
 
     TimerShowPicture->arm();
+    curtain_.start(TimerShowPicture->interval(), ui::Clock::current().now() + TimerShowPicture->interval());
     Attempt = 1;
     TextBox->setMaxLength(int(Answer.size()));
     TextBox->setCursorPosition(field_.cursor); // a new maximum length puts the cursor at the end
@@ -278,7 +285,10 @@ void Jigsaw::NewPicture()
 
 void Jigsaw::showPictureTick()
 {
-    const int top = ui::toTwips(Picture2->y()) + CurtainStep;
+    const int steps = curtain_.take();
+    if (steps == 0)
+        return;
+    const int top = ui::toTwips(Picture2->y()) + CurtainStep * steps;
     ui::moveTo(Picture2, 0, top);
     if (top <= CurtainGone)
         return;
@@ -516,7 +526,7 @@ bool Jigsaw::answerKey(QKeyEvent* e)
 {
     using K = jigsaw::AnswerField::Key;
     field_.text = TextBox->text();
-    field_.cursor = TextBox->hasSelectedText() ? TextBox->selectionStart() : TextBox->cursorPosition();
+    field_.cursor = TextBox->cursorPosition();
     bool refused = false;
     switch (e->key()) {
     case Qt::Key_Home: refused = field_.key(K::Home); break;

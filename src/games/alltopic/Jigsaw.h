@@ -82,6 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ui::ElapsedSteps curtain_; // the curtain moves by the clock, its timer only repaints
     jigsaw::AnswerField field_;
     void lift(int k);
     // A random piece 0..11 that `allowed` accepts, drawn again as often as needed.

@@ -60,7 +60,7 @@ Millionaire::Millionaire() : GameScreen(5, QString::fromUtf8("Millionär"), 0x00
     connect(Command7, &QPushButton::clicked, this, &Millionaire::notizen);
     connect(Command8, &QPushButton::clicked, this, &Millionaire::menu);
 
-    PictureBox = new QLabel(Background);
+    PictureBox = new ui::Label(Background);
     PictureBox->setFrameShape(QFrame::Box);
     ui::setBackColor(PictureBox, ui::bgr(White));
     ui::place(PictureBox, 5160, 1320, 3780, 2730);
@@ -84,7 +84,7 @@ Millionaire::Millionaire() : GameScreen(5, QString::fromUtf8("Millionär"), 0x00
     auto* ladder = new QWidget(Background);
     ui::place(ladder, 10680, 480, 1815, Questions * 240);
     for (int i = 0; i < Questions; ++i) {
-        Money[i] = new QLabel(QString::fromUtf8(LadderCaptions[i]), ladder);
+        Money[i] = new ui::Label(QString::fromUtf8(LadderCaptions[i]), ladder);
         Money[i]->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
         ui::place(Money[i], 0, (Questions - 1 - i) * 240, 1815, 240);
         ui::setBackColor(Money[i], ui::bgr(LadderBack));

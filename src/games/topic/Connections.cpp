@@ -65,12 +65,12 @@ int16_t drawNew(const int16_t* drawn, int count)
 
 Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00FFFFC0)
 {
-    Picture1 = new QLabel(Background);
+    Picture1 = new ui::Label(Background);
     ui::place(Picture1, 2790, 120, 8430, 6450);
 
     for (int i = 0; i < 9; ++i) {
         const int row = i / 3, column = i % 3;
-        PictureBox[i] = new QLabel(Picture1);
+        PictureBox[i] = new ui::Label(Picture1);
         PictureBox[i]->setFrameShape(QFrame::Box);
         ui::place(PictureBox[i], GridLeft[column], GridTop[row], 2790, 2100);
         Shape1[i] = new ui::Shape(PictureBox[i], ui::bgr(FrameColour), FramePixels);
@@ -79,7 +79,7 @@ Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00
     }
     for (int i = 0; i < 9; ++i) {
         const int row = i / 3, column = i % 3;
-        Image2[i] = new QLabel(Picture1);
+        Image2[i] = new ui::Label(Picture1);
         Image2[i]->setFrameShape(QFrame::Box);
         Image2[i]->setScaledContents(true);
         ui::place(Image2[i], ImageLeft[column], ImageTop[row], 2790, 2085);
@@ -95,7 +95,7 @@ Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00
 
     // Each highlight lies behind its word and shows as a thick border round it.
     for (int k = 0; k < 9; ++k) {
-        HighLight[k] = new QLabel(Background);
+        HighLight[k] = new ui::Label(Background);
         ui::setBackColor(HighLight[k], ui::bgr(HighLightColour));
         ui::place(HighLight[k], HighLightLeft[k % 3], HighLightTop[k / 3], 3840, 645);
         HighLight[k]->hide();
@@ -111,7 +111,7 @@ Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00
         connect(WordBox[k], &ui::ClickLabel::clicked, this, [this, k] { wordBoxClick(k); });
     }
 
-    PlayerName = new QLabel(Background);
+    PlayerName = new ui::Label(Background);
     PlayerName->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true));
     PlayerName->hide();
 
@@ -367,6 +367,8 @@ void Connections::EndGame()
     } else {
         CurrentName = QStringLiteral("Niemand");
         colour = QApplication::palette().color(QPalette::WindowText);
+        // Nobody's turn is left: the label would still name whoever moved last.
+        PlayerName->hide();
     }
 
     WinGame& win = ui::screen<WinGame>();

@@ -34,7 +34,7 @@ bool isSmallAZ(QChar c) { return c >= u'a' && c <= u'z'; }
 
 QLabel* scoreLabel(QWidget* parent, int left, int top)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new ui::Label(parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 18, true));
@@ -49,7 +49,7 @@ Guessing::Guessing() : TopicGame(4, QString::fromUtf8("Rate mal !"), 0x00C0E0FF)
     const QFont answerFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 21.75, true);
     const QFont nameFont = ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true);
 
-    PictureBox = new QLabel(Background);
+    PictureBox = new ui::Label(Background);
     PictureBox->setFrameShape(QFrame::Box);
     ui::setBackColor(PictureBox, ui::bgr(0x00FFFFFF));
     ui::place(PictureBox, 5160, 1800, 3780, 2730);
@@ -79,18 +79,18 @@ Guessing::Guessing() : TopicGame(4, QString::fromUtf8("Rate mal !"), 0x00C0E0FF)
     TextBox->installEventFilter(this);
 
     // The computer's answer reads like a person's.
-    AnswerBox = new QLabel(Background);
+    AnswerBox = new ui::Label(Background);
     AnswerBox->setFont(answerFont);
     ui::setBackColor(AnswerBox, ui::bgr(0x00FFFFFF));
     ui::place(AnswerBox, 4440, 4710, 5235, 630);
 
-    PlayerName = new QLabel(Background);
+    PlayerName = new ui::Label(Background);
     PlayerName->setFont(nameFont);
     ui::moveTo(PlayerName, 5280, 5640);
     PlayerName->hide();
 
-    PlayA = new QLabel(Background);
-    PlayB = new QLabel(Background);
+    PlayA = new ui::Label(Background);
+    PlayB = new ui::Label(Background);
     for (QLabel* l : {PlayA, PlayB}) {
         l->setFont(nameFont);
         l->hide();
@@ -100,7 +100,7 @@ Guessing::Guessing() : TopicGame(4, QString::fromUtf8("Rate mal !"), 0x00C0E0FF)
     ScoreA = scoreLabel(Background, 10800, 2160);
     ScoreB = scoreLabel(Background, 10800, 3840);
 
-    Picture1 = new QLabel(Background);
+    Picture1 = new ui::Label(Background);
     Picture1->setFrameShape(QFrame::Box);
     ui::setBackColor(Picture1, ui::bgr(0x00FFFFFF));
     ui::place(Picture1, 480, 375, 3855, 4140);

@@ -83,7 +83,8 @@ PairBox::PairBox(QWidget* parent) : QAbstractButton(parent)
 
 bool PairBox::showPicture(const QString& path)
 {
-    const QPixmap picture = ui::readPicture(path);
+    // Drawn stretched into the box: decoded no larger than that.
+    const QPixmap picture = ui::readPicture(path, size());
     if (picture.isNull())
         return false;
     showPicture(picture, path, fill_);
@@ -197,7 +198,7 @@ Memory::Memory() : TopicGame(2, QString::fromUtf8("Gedächtnisspiel"), 0x00C0FFC
         cover(i);
         connect(PictureBox[i], &QAbstractButton::clicked, this, [this, i] { boxClick(i); });
     }
-    PlayerName = new QLabel(Background);
+    PlayerName = new ui::Label(Background);
     PlayerName->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true));
     ui::moveTo(PlayerName, 120, 8400);
     PlayerName->clear();

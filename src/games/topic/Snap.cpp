@@ -17,7 +17,7 @@
 namespace {
 QLabel* borderedLabel(QWidget* parent, const QFont& font)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new ui::Label(parent);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(font);
@@ -57,7 +57,7 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     const int frameLeft[3] = {2010, 8130, 5077};
     const int wordLeft[3] = {1200, 7320, 4260};
     for (int i = 0; i < 3; ++i) {
-        PictureBox[i] = new QLabel(Background);
+        PictureBox[i] = new ui::Label(Background);
         PictureBox[i]->setFrameShape(QFrame::Box);
         ui::setBackColor(PictureBox[i], ui::bgr(0x00FFFFFF));
         ui::place(PictureBox[i], frameLeft[i], 1680, 3780, 2730);
@@ -79,7 +79,7 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     browserImage_ = Image1[2];
     browserLabel_ = WordBox[2];
 
-    Label1 = new QLabel(QStringLiteral("Zu gewinnen:"), Background);
+    Label1 = new ui::Label(QStringLiteral("Zu gewinnen:"), Background);
     Label1->setToolTip(QStringLiteral(" To be won: "));
     Label1->setFont(nameFont);
     Label1->adjustSize();
@@ -89,8 +89,8 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     Played = borderedLabel(Background, scoreFont);
     ui::place(Played, 6570, 840, 735, RowHeight);
 
-    PlayA = new QLabel(Background);
-    PlayB = new QLabel(Background);
+    PlayA = new ui::Label(Background);
+    PlayB = new ui::Label(Background);
     for (QLabel* l : {PlayA, PlayB}) {
         l->setFont(nameFont);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -437,9 +437,9 @@ void Snap::gameOverNoWinner()
     stopHandler();
 }
 
-void Snap::placeResult(QWidget* dialog, int topTwips)
+void Snap::placeResult(ResultDialog* dialog, int topTwips)
 {
-    dialog->move(backgroundPointOnScreen(5160, topTwips));
+    dialog->placeAt(backgroundPointOnScreen(5160, topTwips));
 }
 
 void Snap::pause()

@@ -5,6 +5,8 @@
 
 #include "games/topic/TopicGame.h"
 
+class ResultDialog;
+
 class Snap : public TopicGame {
     Q_OBJECT
 public:
@@ -81,6 +83,6 @@ private:
     // The name label with its key, fitted to end before `rightTwips` with its score box, which
     // stands just right of it.
     void showPlayer(QLabel* label, QLabel* score, const QString& name, const QString& key, int rightTwips);
-    void placeResult(QWidget* dialog, int topTwips);
+    void placeResult(ResultDialog* dialog, int topTwips);
     void gameOverNoWinner();
 };

@@ -97,7 +97,7 @@ void TopicGame::setBrowser(QWidget* frame, QLabel* image, ui::ClickLabel* label)
 void TopicGame::createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& label, int frameLeft, int frameTop,
                               int labelLeft, int labelTop)
 {
-    frame = new QLabel(Background);
+    frame = new ui::Label(Background);
     frame->setFrameShape(QFrame::Box);
     ui::setBackColor(frame, ui::bgr(0x00FFFFFF));
     ui::place(frame, frameLeft, frameTop, 3780, 2730);
@@ -162,6 +162,9 @@ void TopicGame::stopHandler()
         b->hide();
     for (QWidget* b : gameButtons())
         b->hide();
+    // Hiding Stop would hand the focus down the tab chain to Neue Spieler, and Enter would then
+    // open the player set-up instead of starting the next round.
+    Command1->setFocus();
     gameReset();
 }
 
