@@ -2921,6 +2921,68 @@ void songSheet(QPainter& p, const QStringList&)
     }
 }
 
+// A field poppy: four wide red petals round a black heart, a bud nodding on a hairy stem.
+void poppy(QPainter& p, const QStringList&)
+{
+    const QColor stem(80, 140, 60);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(stem, 3.5));
+    QPainterPath s1, s2;
+    s1.moveTo(44, 100); s1.quadTo(40, 70, 46, 44);
+    s2.moveTo(48, 100); s2.cubicTo(60, 70, 84, 60, 82, 38);
+    p.drawPath(s1);
+    p.drawPath(s2);
+    p.setPen(pen(stem.darker(120), 1));
+    for (int i = 0; i < 8; ++i) // the fine hairs
+        p.drawLine(QPointF(42 + (i % 2) * 2, 96 - i * 6), QPointF(38 + (i % 2) * 10, 94 - i * 6));
+    QPainterPath bud;
+    bud.addEllipse(QPointF(82, 44), 6, 9);
+    fillShape(p, bud, QColor(110, 160, 70), 1.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 30));
+    p.drawEllipse(QPointF(82, 37), 3, 3);
+    const QPointF c(46, 34);
+    const QColor red(230, 40, 30);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(c);
+        p.rotate(i * 90 + 45);
+        QPainterPath petal;
+        petal.moveTo(0, 0);
+        petal.cubicTo(-30, -6, -26, -34, 0, -32);
+        petal.cubicTo(26, -34, 30, -6, 0, 0);
+        QLinearGradient g(QPointF(0, 0), QPointF(0, -32));
+        g.setColorAt(0, red.darker(130));
+        g.setColorAt(1, red.lighter(115));
+        p.setPen(pen(QColor(150, 20, 20), 1.6));
+        p.setBrush(g);
+        p.drawPath(petal);
+        p.restore();
+    }
+    ellipse(p, c, 9, 9, QColor(40, 35, 40), 1.4);
+    p.setPen(pen(QColor(20, 15, 20), 1.6));
+    for (int i = 0; i < 12; ++i) {
+        const qreal a = i * M_PI / 6;
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 9, c + QPointF(std::cos(a), std::sin(a)) * 14);
+    }
+    ellipse(p, c, 4, 4, QColor(120, 140, 90), 1);
+}
+
+// A round floating leaf of a water lily, notched to its middle.
+void lilyPad(QPainter& p, const QStringList&)
+{
+    QPainterPath leaf;
+    leaf.moveTo(50, 50);
+    leaf.arcTo(QRectF(2, 22, 96, 56), 100, 340);
+    leaf.closeSubpath();
+    fillShape(p, leaf, QColor(60, 150, 60), 2);
+    p.setPen(pen(QColor(40, 110, 40), 1.2));
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = (110 + i * 40) * M_PI / 180;
+        p.drawLine(QPointF(50, 50), QPointF(50 + 44 * std::cos(a), 50 - 25 * std::sin(a)));
+    }
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -2967,6 +3029,7 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("wreath"), wreath}, {QStringLiteral("easel"), easel}, {QStringLiteral("deskglobe"), deskGlobe},
         {QStringLiteral("facering"), faceRing}, {QStringLiteral("handballgoal"), handballGoal},
         {QStringLiteral("foal"), foal}, {QStringLiteral("songsheet"), songSheet},
+        {QStringLiteral("poppy"), poppy}, {QStringLiteral("lilypad"), lilyPad},
     };
     return table;
 }
