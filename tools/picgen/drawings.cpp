@@ -570,27 +570,36 @@ void compass(QPainter& p, const QStringList& a)
         drawEmoji(p, QStringLiteral("❄️"), cue + QPointF(0, 2), 24);
     } else if (d == QLatin1String("S")) {
         drawEmoji(p, QStringLiteral("☀️"), cue - QPointF(0, 2), 26);
-    } else { // the sun on the horizon, rising or setting
+    } else { // a big sun on the horizon, rising or setting, where the needle points
         const bool east = d == QLatin1String("E");
-        const QPointF h = cue + QPointF(east ? 6 : -6, 6);
+        const QPointF h = cue + QPointF(east ? 4 : -4, 10);
         p.save();
-        p.setClipRect(QRectF(h.x() - 30, h.y() - 30, 60, 30));
-        p.setPen(pen(QColor(220, 120, 20), 2.5));
+        p.setClipRect(QRectF(h.x() - 40, h.y() - 40, 80, 40));
+        QRadialGradient glow(h, 36);
+        glow.setColorAt(0, QColor(255, 220, 120, 200));
+        glow.setColorAt(1, QColor(255, 220, 120, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(h, 36, 36);
+        p.setPen(pen(QColor(220, 120, 20), 3));
         for (int i = 0; i < 7; ++i) {
             const qreal ra = M_PI + i * M_PI / 6;
-            p.drawLine(h + QPointF(std::cos(ra), std::sin(ra)) * 15, h + QPointF(std::cos(ra), std::sin(ra)) * 21);
+            p.drawLine(h + QPointF(std::cos(ra), std::sin(ra)) * 22, h + QPointF(std::cos(ra), std::sin(ra)) * 31);
         }
-        ellipse(p, h, 12, 12, east ? QColor(255, 200, 40) : QColor(245, 110, 50), 1.4);
+        ellipse(p, h, 18, 18, east ? QColor(255, 200, 40) : QColor(245, 110, 50), 1.6);
         p.restore();
-        p.setPen(pen(QColor(60, 130, 60), 3));
-        p.drawLine(h - QPointF(20, 0), h + QPointF(20, 0));
+        p.setPen(pen(QColor(60, 130, 60), 3.5));
+        p.drawLine(h - QPointF(30, 0), h + QPointF(30, 0));
         // A small arrow beside it: up for rising, down for setting.
-        const QPointF ar = h + QPointF(east ? 18 : -18, -16);
-        p.setPen(pen(QColor(200, 80, 20), 2));
-        p.drawLine(ar + QPointF(0, 7), ar - QPointF(0, 7));
-        const qreal dy = east ? -7 : 7;
-        p.drawLine(ar + QPointF(0, dy), ar + QPointF(-4, dy * 0.4));
-        p.drawLine(ar + QPointF(0, dy), ar + QPointF(4, dy * 0.4));
+        const QPointF ar = h + QPointF(east ? 26 : -26, -22);
+        p.setPen(pen(QColor(200, 80, 20), 2.4));
+        p.drawLine(ar + QPointF(0, 8), ar - QPointF(0, 8));
+        const qreal dy = east ? -8 : 8;
+        p.drawLine(ar + QPointF(0, dy), ar + QPointF(-4.5, dy * 0.4));
+        p.drawLine(ar + QPointF(0, dy), ar + QPointF(4.5, dy * 0.4));
+        // West is W in English too, so the letter helps there (east is O in German).
+        if (!east)
+            drawOutlinedText(p, QStringLiteral("W"), QRectF(c.x() - 8, c.y() + 30, 16, 16), QColor(40, 60, 150), Qt::white, 2);
     }
 }
 
@@ -2029,9 +2038,21 @@ void stall(QPainter& p, const QStringList&)
             box(p, QRectF(70 + c * 7.5, 38 + r * 8, 5, 5), QColor(230, 230, 235), 1, 0.8);
 }
 
-void crateOpen(QPainter& p, const QStringList&)
+void crateOpen(QPainter& p, const QStringList& a)
 {
-    crate(p, QRectF(14, 40, 62, 56), true);
+    const QRectF r(14, 40, 62, 56);
+    crate(p, r, true);
+    if (a.value(0) != QLatin1String("flaps"))
+        return;
+    // Its flaps folded out, so that one sees at once that it is open, and that nothing is in it.
+    const qreal d = r.width() * 0.28;
+    const QColor flap(205, 145, 80);
+    const QPointF bl = r.topLeft() + QPointF(d, -d), br = r.topRight() + QPointF(d, -d);
+    fillShape(p, poly({bl, br, br + QPointF(-4, -26), bl + QPointF(4, -26)}), flap.darker(108), 1.8);
+    fillShape(p, poly({r.topLeft(), bl, bl + QPointF(-22, -4), r.topLeft() + QPointF(-22, -4)}), flap, 1.8);
+    fillShape(p, poly({r.topRight(), br, br + QPointF(20, 6), r.topRight() + QPointF(20, 6)}), flap.darker(115), 1.8);
+    fillShape(p, poly({r.topLeft(), r.topRight(), r.topRight() + QPointF(4, 18), r.topLeft() + QPointF(-4, 18)}),
+              flap.lighter(108), 1.8);
 }
 
 void stage(QPainter& p, const QStringList&)
@@ -2983,6 +3004,37 @@ void lilyPad(QPainter& p, const QStringList&)
     }
 }
 
+// A balance: a feather on the pan that flies up, a stone on the one that sinks.
+void balance(QPainter& p, const QStringList&)
+{
+    const QColor brass(200, 150, 50);
+    box(p, QRectF(30, 92, 40, 7), brass.darker(120), 3, 2);
+    box(p, QRectF(47, 26, 6, 68), brass, 2, 2);
+    const QPointF pivot(50, 26);
+    const qreal tilt = qDegreesToRadians(18.0);
+    const QPointF arm(std::cos(tilt) * 42, std::sin(tilt) * 42);
+    const QPointF left = pivot - arm, right = pivot + arm;
+    p.setPen(pen(ink, 7));
+    p.drawLine(left, right);
+    p.setPen(pen(brass, 4));
+    p.drawLine(left, right);
+    ellipse(p, pivot, 5, 5, brass.darker(110), 1.6);
+    auto pan = [&](QPointF hook, const QString& emoji, qreal size) {
+        const QPointF c = hook + QPointF(0, 30);
+        p.setPen(pen(QColor(110, 90, 60), 1.4));
+        p.drawLine(hook, c + QPointF(-14, 0));
+        p.drawLine(hook, c + QPointF(14, 0));
+        drawEmoji(p, emoji, c - QPointF(0, size * 0.42), size);
+        QPainterPath dish;
+        dish.moveTo(c + QPointF(-17, 0));
+        dish.quadTo(c + QPointF(0, 14), c + QPointF(17, 0));
+        dish.closeSubpath();
+        fillShape(p, dish, brass, 1.6);
+    };
+    pan(left, QStringLiteral("🪶"), 26);
+    pan(right, QStringLiteral("🪨"), 30);
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -3029,7 +3081,7 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("wreath"), wreath}, {QStringLiteral("easel"), easel}, {QStringLiteral("deskglobe"), deskGlobe},
         {QStringLiteral("facering"), faceRing}, {QStringLiteral("handballgoal"), handballGoal},
         {QStringLiteral("foal"), foal}, {QStringLiteral("songsheet"), songSheet},
-        {QStringLiteral("poppy"), poppy}, {QStringLiteral("lilypad"), lilyPad},
+        {QStringLiteral("poppy"), poppy}, {QStringLiteral("lilypad"), lilyPad}, {QStringLiteral("balance"), balance},
     };
     return table;
 }
