@@ -3035,6 +3035,97 @@ void balance(QPainter& p, const QStringList&)
     pan(right, QStringLiteral("🪨"), 30);
 }
 
+// A budgie on its perch, side on: green below, a yellow face with black wavy bars over the
+// head and the back, and the long thin tail that tells it from a parrot.
+void budgie(QPainter& p, const QStringList&)
+{
+    const QColor green(90, 190, 60), yellow(250, 225, 60), tailBlue(40, 90, 160);
+    p.setPen(pen(QColor(130, 85, 45), 6));
+    p.drawLine(QPointF(4, 70), QPointF(96, 66));
+    QPainterPath tail = poly({{36, 62}, {46, 64}, {22, 100}, {16, 98}});
+    fillShape(p, tail, tailBlue, 1.6);
+    QPainterPath body;
+    body.moveTo(58, 22);
+    body.cubicTo(76, 30, 72, 58, 56, 68);
+    body.cubicTo(46, 72, 36, 66, 36, 56);
+    body.cubicTo(36, 44, 44, 34, 58, 22);
+    fillShape(p, body, green);
+    // The wing with its wavy black and yellow bars.
+    QPainterPath wing;
+    wing.moveTo(52, 36);
+    wing.cubicTo(40, 42, 34, 56, 30, 70);
+    wing.cubicTo(44, 64, 54, 52, 56, 40);
+    wing.closeSubpath();
+    fillShape(p, wing, yellow.darker(105), 1.6);
+    p.save();
+    p.setClipPath(wing);
+    p.setPen(pen(ink, 1.8));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 6; ++i) {
+        const qreal y = 40 + i * 5;
+        QPainterPath w;
+        w.moveTo(28, y);
+        for (int k = 0; k < 5; ++k)
+            w.quadTo(31 + k * 6, y + (k % 2 ? -3 : 3), 34 + k * 6, y);
+        p.drawPath(w);
+    }
+    p.restore();
+    QPainterPath head;
+    head.addEllipse(QPointF(62, 22), 13, 12);
+    fillShape(p, head, yellow);
+    p.save();
+    p.setClipPath(head);
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) { // the fine bars over the crown and the nape
+        QPainterPath w;
+        w.moveTo(48, 14 + i * 4);
+        for (int k = 0; k < 3; ++k)
+            w.quadTo(51 + k * 5, 14 + i * 4 + (k % 2 ? -2 : 2), 54 + k * 5, 14 + i * 4);
+        p.drawPath(w);
+    }
+    p.restore();
+    // The blue cheek spot, the eye and the little hooked beak.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 80, 200));
+    p.drawEllipse(QPointF(68, 31), 2.4, 2.4);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(66, 20), 2.2, 2.4);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(66.7, 19.2), 0.8, 0.8);
+    QPainterPath beak;
+    beak.moveTo(73, 20);
+    beak.quadTo(81, 22, 76, 30);
+    beak.quadTo(73, 27, 72, 24);
+    beak.closeSubpath();
+    fillShape(p, beak, QColor(240, 170, 80), 1.4);
+    p.setPen(pen(QColor(120, 120, 130), 2));
+    p.drawLine(QPointF(50, 68), QPointF(48, 66));
+    p.drawLine(QPointF(56, 68), QPointF(58, 66));
+}
+
+// The finishing line: two posts and the red tape that the winner has just broken.
+void finishTape(QPainter& p, const QStringList&)
+{
+    for (qreal x : {4.0, 96.0})
+        box(p, QRectF(x - 3, 20, 6, 78), QColor(240, 240, 240), 1, 1.8);
+    p.setBrush(Qt::NoBrush);
+    for (int side : {-1, 1}) {
+        QPainterPath t;
+        const qreal x0 = side < 0 ? 4 : 96;
+        t.moveTo(x0, 40);
+        t.cubicTo(x0 - side * 14, 44, 50 + side * 16, 36, 50 + side * 10, 48 + side * 6);
+        p.setPen(pen(ink, 6));
+        p.drawPath(t);
+        p.setPen(pen(QColor(225, 40, 40), 4));
+        p.drawPath(t);
+    }
+    for (int i = 0; i < 5; ++i) { // a checkered band on the ground
+        box(p, QRectF(4 + i * 18.4, 96, 9.2, 4), ink, 0, 0.1);
+        box(p, QRectF(13.2 + i * 18.4, 96, 9.2, 4), Qt::white, 0, 0.1);
+    }
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -3082,6 +3173,7 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("facering"), faceRing}, {QStringLiteral("handballgoal"), handballGoal},
         {QStringLiteral("foal"), foal}, {QStringLiteral("songsheet"), songSheet},
         {QStringLiteral("poppy"), poppy}, {QStringLiteral("lilypad"), lilyPad}, {QStringLiteral("balance"), balance},
+        {QStringLiteral("budgie"), budgie}, {QStringLiteral("finishtape"), finishTape},
     };
     return table;
 }
