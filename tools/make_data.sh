@@ -111,9 +111,11 @@ sox -R -n "${fmt[@]}" "$OUT/f2.wav" synth 0.12 sawtooth 659 vol 0.4 lowpass 3000
 sox -R -n "${fmt[@]}" "$OUT/f3.wav" synth 0.12 sawtooth 784 vol 0.4 lowpass 3000 fade 0.005 0.12 0.03
 sox -R -n "${fmt[@]}" "$OUT/f4.wav" synth 0.5 sawtooth 1047 sawtooth 1568 vol 0.4 lowpass 3200 fade 0.005 0.5 0.25
 sox -R "$OUT/f1.wav" "$OUT/f2.wav" "$OUT/f3.wav" "$OUT/f4.wav" "${fmt[@]}" "$SOUNDS/success.wav" norm -2
-# A giggle from the same voice, high and quick.
+# A giggle from the same voice, high and quick. Trimming cuts it mid-wave, so both ends are
+# faded (the end while reversed, as the piped length is unknown) to keep them from clicking.
 espeak-ng -v de+f3 -p 85 -s 190 --stdout "hihihi hahaha" |
-  sox -R -t wav - "${fmt[@]}" "$SOUNDS/laugh.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse norm -2
+  sox -R -t wav - "${fmt[@]}" "$SOUNDS/laugh.wav" \
+    silence 1 0.02 0.5% fade 0.005 reverse silence 1 0.02 0.5% fade 0.04 reverse norm -2
 # Two soft bells, high then low.
 sox -R -n "${fmt[@]}" "$OUT/d1.wav" synth 0.6 sine 659 sine 1318 vol 0.4 fade 0.005 0.6 0.55
 sox -R -n "${fmt[@]}" "$OUT/d2.wav" synth 0.9 sine 523 sine 1046 vol 0.4 fade 0.005 0.9 0.85

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -141,6 +142,21 @@ void glass(QPainter& p, const QStringList& a)
     p.drawPath(body);
     p.setPen(pen(QColor(255, 255, 255, 200), 3.5));
     p.drawLine(QPointF(30, 18), QPointF(35, 80));
+    if (a.value(2) == QLatin1String("over")) { // filled to the brim and running over
+        QPainterPath dome;
+        dome.moveTo(leftAt(top) - 2, top + 1);
+        dome.quadTo(50, top - 12, rightAt(top) + 2, top + 1);
+        dome.closeSubpath();
+        fillShape(p, dome, liquid.lighter(115), 1.4);
+        for (auto [x, y0, len] : {std::tuple{leftAt(top) - 3, top + 2, 34.0}, {rightAt(top) + 3, top + 2, 48.0}}) {
+            p.setPen(pen(liquid.darker(110), 5));
+            p.drawLine(QPointF(x, y0), QPointF(x + (x < 50 ? 2 : -2), y0 + len));
+            ellipse(p, QPointF(x + (x < 50 ? 2 : -2), y0 + len + 6), 4, 5.5, liquid, 1.2);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(liquid.lighter(110));
+        p.drawEllipse(QPointF(50, 98), 34, 4);
+    }
 }
 
 void triangel(QPainter& p, const QStringList&)
@@ -554,27 +570,36 @@ void compass(QPainter& p, const QStringList& a)
         drawEmoji(p, QStringLiteral("❄️"), cue + QPointF(0, 2), 24);
     } else if (d == QLatin1String("S")) {
         drawEmoji(p, QStringLiteral("☀️"), cue - QPointF(0, 2), 26);
-    } else { // the sun on the horizon, rising or setting
+    } else { // a big sun on the horizon, rising or setting, where the needle points
         const bool east = d == QLatin1String("E");
-        const QPointF h = cue + QPointF(east ? 6 : -6, 6);
+        const QPointF h = cue + QPointF(east ? 4 : -4, 10);
         p.save();
-        p.setClipRect(QRectF(h.x() - 30, h.y() - 30, 60, 30));
-        p.setPen(pen(QColor(220, 120, 20), 2.5));
+        p.setClipRect(QRectF(h.x() - 40, h.y() - 40, 80, 40));
+        QRadialGradient glow(h, 36);
+        glow.setColorAt(0, QColor(255, 220, 120, 200));
+        glow.setColorAt(1, QColor(255, 220, 120, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(h, 36, 36);
+        p.setPen(pen(QColor(220, 120, 20), 3));
         for (int i = 0; i < 7; ++i) {
             const qreal ra = M_PI + i * M_PI / 6;
-            p.drawLine(h + QPointF(std::cos(ra), std::sin(ra)) * 15, h + QPointF(std::cos(ra), std::sin(ra)) * 21);
+            p.drawLine(h + QPointF(std::cos(ra), std::sin(ra)) * 22, h + QPointF(std::cos(ra), std::sin(ra)) * 31);
         }
-        ellipse(p, h, 12, 12, east ? QColor(255, 200, 40) : QColor(245, 110, 50), 1.4);
+        ellipse(p, h, 18, 18, east ? QColor(255, 200, 40) : QColor(245, 110, 50), 1.6);
         p.restore();
-        p.setPen(pen(QColor(60, 130, 60), 3));
-        p.drawLine(h - QPointF(20, 0), h + QPointF(20, 0));
+        p.setPen(pen(QColor(60, 130, 60), 3.5));
+        p.drawLine(h - QPointF(30, 0), h + QPointF(30, 0));
         // A small arrow beside it: up for rising, down for setting.
-        const QPointF ar = h + QPointF(east ? 18 : -18, -16);
-        p.setPen(pen(QColor(200, 80, 20), 2));
-        p.drawLine(ar + QPointF(0, 7), ar - QPointF(0, 7));
-        const qreal dy = east ? -7 : 7;
-        p.drawLine(ar + QPointF(0, dy), ar + QPointF(-4, dy * 0.4));
-        p.drawLine(ar + QPointF(0, dy), ar + QPointF(4, dy * 0.4));
+        const QPointF ar = h + QPointF(east ? 26 : -26, -22);
+        p.setPen(pen(QColor(200, 80, 20), 2.4));
+        p.drawLine(ar + QPointF(0, 8), ar - QPointF(0, 8));
+        const qreal dy = east ? -8 : 8;
+        p.drawLine(ar + QPointF(0, dy), ar + QPointF(-4.5, dy * 0.4));
+        p.drawLine(ar + QPointF(0, dy), ar + QPointF(4.5, dy * 0.4));
+        // West is W in English too, so the letter helps there (east is O in German).
+        if (!east)
+            drawOutlinedText(p, QStringLiteral("W"), QRectF(c.x() - 8, c.y() + 30, 16, 16), QColor(40, 60, 150), Qt::white, 2);
     }
 }
 
@@ -2013,9 +2038,21 @@ void stall(QPainter& p, const QStringList&)
             box(p, QRectF(70 + c * 7.5, 38 + r * 8, 5, 5), QColor(230, 230, 235), 1, 0.8);
 }
 
-void crateOpen(QPainter& p, const QStringList&)
+void crateOpen(QPainter& p, const QStringList& a)
 {
-    crate(p, QRectF(14, 40, 62, 56), true);
+    const QRectF r(14, 40, 62, 56);
+    crate(p, r, true);
+    if (a.value(0) != QLatin1String("flaps"))
+        return;
+    // Its flaps folded out, so that one sees at once that it is open, and that nothing is in it.
+    const qreal d = r.width() * 0.28;
+    const QColor flap(205, 145, 80);
+    const QPointF bl = r.topLeft() + QPointF(d, -d), br = r.topRight() + QPointF(d, -d);
+    fillShape(p, poly({bl, br, br + QPointF(-4, -26), bl + QPointF(4, -26)}), flap.darker(108), 1.8);
+    fillShape(p, poly({r.topLeft(), bl, bl + QPointF(-22, -4), r.topLeft() + QPointF(-22, -4)}), flap, 1.8);
+    fillShape(p, poly({r.topRight(), br, br + QPointF(20, 6), r.topRight() + QPointF(20, 6)}), flap.darker(115), 1.8);
+    fillShape(p, poly({r.topLeft(), r.topRight(), r.topRight() + QPointF(4, 18), r.topLeft() + QPointF(-4, 18)}),
+              flap.lighter(108), 1.8);
 }
 
 void stage(QPainter& p, const QStringList&)
@@ -2706,6 +2743,389 @@ void maths(QPainter& p, const QStringList&)
     p.restore();
 }
 
+// An Advent wreath: a ring of fir with red berries and four candles, all lit.
+void wreath(QPainter& p, const QStringList&)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(30, 100, 45), 20));
+    p.drawEllipse(QPointF(50, 74), 46, 16);
+    p.setPen(pen(QColor(60, 150, 70), 10));
+    p.drawEllipse(QPointF(50, 72), 46, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 30, 40));
+    for (int i = 0; i < 10; ++i) {
+        const qreal ang = i * 2 * M_PI / 10 + 0.3;
+        p.drawEllipse(QPointF(50 + 46 * std::cos(ang), 73 + 16 * std::sin(ang)), 3.4, 3.4);
+    }
+    for (QPointF c : {QPointF(14, 68), QPointF(38, 60), QPointF(62, 60), QPointF(86, 68)}) {
+        box(p, QRectF(c.x() - 6, c.y() - 34, 12, 36), QColor(200, 30, 40), 2, 1.6);
+        p.setPen(pen(ink, 1.5));
+        p.drawLine(QPointF(c.x(), c.y() - 34), QPointF(c.x(), c.y() - 38));
+        QRadialGradient g(QPointF(c.x(), c.y() - 44), 14);
+        g.setColorAt(0, QColor(255, 240, 160, 200));
+        g.setColorAt(1, QColor(255, 240, 160, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(c.x(), c.y() - 44), 14, 14);
+        QPainterPath flame;
+        flame.moveTo(c.x(), c.y() - 54);
+        flame.quadTo(c.x() + 6, c.y() - 42, c.x(), c.y() - 38);
+        flame.quadTo(c.x() - 6, c.y() - 42, c.x(), c.y() - 54);
+        fillShape(p, flame, QColor(255, 180, 30), 1.2);
+    }
+}
+
+// An easel holding a canvas that is painted only half way: the painting is going on.
+void easel(QPainter& p, const QStringList&)
+{
+    const QColor wood(170, 110, 60);
+    p.setPen(pen(ink, 8));
+    p.drawLine(QPointF(50, 4), QPointF(22, 100));
+    p.drawLine(QPointF(50, 4), QPointF(78, 100));
+    p.drawLine(QPointF(50, 10), QPointF(56, 100));
+    p.setPen(pen(wood, 5));
+    p.drawLine(QPointF(50, 4), QPointF(22, 100));
+    p.drawLine(QPointF(50, 4), QPointF(78, 100));
+    p.drawLine(QPointF(50, 10), QPointF(56, 100));
+    box(p, QRectF(14, 12, 72, 58), Qt::white, 1, 2.2);
+    p.save();
+    p.setClipRect(QRectF(15, 13, 44, 56));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 190, 250));
+    p.drawRect(QRectF(15, 13, 70, 36));
+    p.setBrush(QColor(90, 180, 70));
+    p.drawRect(QRectF(15, 49, 70, 20));
+    p.setBrush(QColor(255, 210, 40));
+    p.drawEllipse(QPointF(30, 28), 9, 9);
+    p.setBrush(QColor(220, 60, 60));
+    p.drawPolygon(poly({{40, 44}, {56, 32}, {72, 44}}).toFillPolygon());
+    p.setBrush(QColor(250, 230, 180));
+    p.drawRect(QRectF(43, 44, 26, 16));
+    p.restore();
+    // The fresh paint ends in brush strokes.
+    p.setPen(QPen(QColor(120, 190, 250), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(59, 18), QPointF(64, 18));
+    p.drawLine(QPointF(59, 26), QPointF(66, 27));
+    p.setPen(QPen(QColor(90, 180, 70), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(59, 56), QPointF(65, 57));
+    box(p, QRectF(10, 68, 80, 6), wood, 1, 1.6);
+}
+
+// A desk globe: the Earth on its tilted axis in a half ring, on a foot.
+void deskGlobe(QPainter& p, const QStringList&)
+{
+    const QColor metal(190, 150, 60);
+    box(p, QRectF(30, 92, 40, 8), QColor(120, 80, 45), 3, 2);
+    box(p, QRectF(46, 78, 8, 16), QColor(120, 80, 45), 1, 2);
+    drawEmoji(p, QStringLiteral("🌍"), QPointF(50, 44), 70);
+    p.save();
+    p.translate(50, 44);
+    p.rotate(-23);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(ink, 7));
+    p.drawArc(QRectF(-42, -42, 84, 84), 90 * 16, 180 * 16);
+    p.setPen(pen(metal, 4));
+    p.drawArc(QRectF(-42, -42, 84, 84), 90 * 16, 180 * 16);
+    p.setPen(pen(ink, 4));
+    p.drawLine(QPointF(0, -48), QPointF(0, -42));
+    p.drawLine(QPointF(0, 42), QPointF(0, 48));
+    p.restore();
+    p.setPen(pen(ink, 6));
+    p.drawLine(QPointF(50, 79), QPointF(37, 80));
+    p.setPen(pen(metal, 3.5));
+    p.drawLine(QPointF(50, 79), QPointF(37, 80));
+}
+
+// A dashed ring round a face: this part of the head, not the ears or the hair.
+void faceRing(QPainter& p, const QStringList&)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 7, Qt::DashLine, Qt::RoundCap));
+    p.drawEllipse(QPointF(50, 50), 30, 40);
+    p.setPen(QPen(QColor(230, 40, 40), 3.5, Qt::DashLine, Qt::RoundCap));
+    p.drawEllipse(QPointF(50, 50), 30, 40);
+}
+
+// A handball goal seen from the front: red and white posts, the net behind, the floor's arc.
+void handballGoal(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(QColor(255, 255, 255, 200), 1.2));
+    for (qreal x = 12; x <= 88; x += 7)
+        p.drawLine(QPointF(x, 28), QPointF(x, 84));
+    for (qreal y = 28; y <= 84; y += 7)
+        p.drawLine(QPointF(10, y), QPointF(90, y));
+    auto post = [&](QPointF a, QPointF b) {
+        p.setPen(QPen(ink, 9, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+        p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+        const QPointF d = (b - a) / 6;
+        p.setPen(QPen(QColor(220, 40, 40), 6, Qt::SolidLine, Qt::FlatCap));
+        for (int i = 0; i < 6; i += 2)
+            p.drawLine(a + d * i, a + d * (i + 1));
+    };
+    post(QPointF(6, 22), QPointF(6, 88));
+    post(QPointF(94, 22), QPointF(94, 88));
+    post(QPointF(2, 22), QPointF(98, 22));
+    p.setPen(pen(QColor(250, 200, 40), 3));
+    p.drawArc(QRectF(-30, 70, 160, 60), 20 * 16, 140 * 16);
+}
+
+// A newborn foal: long thin legs, a short body, a big head and a stubby tail.
+void foal(QPainter& p, const QStringList&)
+{
+    const QColor coat(196, 140, 90), far = coat.darker(125), hoof(80, 60, 50);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 35));
+    p.drawEllipse(QPointF(50, 97), 36, 3.5);
+    auto leg = [&](qreal x, qreal lean, const QColor& c) {
+        fillShape(p, poly({{x - 3, 52}, {x + 5, 52}, {x + 3 + lean, 94}, {x - 1 + lean, 94}}), c, 1.8);
+        ellipse(p, QPointF(x + 1 + lean * 0.55, 74), 3.6, 3, c, 1.4);
+        box(p, QRectF(x - 2 + lean, 92, 6.5, 5), hoof, 1.5, 1.4);
+    };
+    leg(30, -4, far);
+    leg(64, 3, far);
+    leg(24, 2, coat);
+    leg(58, -3, coat);
+    QPainterPath tail;
+    tail.moveTo(16, 44);
+    tail.quadTo(6, 48, 8, 58);
+    tail.quadTo(14, 54, 18, 50);
+    tail.closeSubpath();
+    fillShape(p, tail, QColor(120, 80, 50), 1.6);
+    QPainterPath neck = poly({{56, 46}, {64, 22}, {76, 20}, {74, 44}, {68, 54}});
+    fillShape(p, neck, coat);
+    QPainterPath body;
+    body.addEllipse(QPointF(42, 48), 27, 12);
+    fillShape(p, body, coat);
+    QPainterPath head;
+    head.addEllipse(QPointF(76, 22), 12, 12);
+    QPainterPath muzzle;
+    muzzle.addEllipse(QPointF(88, 31), 8, 7);
+    head = head.united(muzzle);
+    fillShape(p, poly({{68, 14}, {68, -2}, {77, 11}}), coat);
+    fillShape(p, head, coat);
+    ellipse(p, QPointF(90, 32), 6, 5, coat.lighter(125), 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(92, 30), 1.3, 1);
+    p.drawEllipse(QPointF(78, 21), 3.6, 4);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(79, 19.5), 1.2, 1.2);
+    // A short fuzzy mane.
+    p.setPen(pen(QColor(120, 80, 50), 3));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(QPointF(60 + i * 3, 44 - i * 5.5), QPointF(56 + i * 3, 42 - i * 5.5));
+}
+
+// A sheet with a song on it: three lines of music with notes.
+void songSheet(QPainter& p, const QStringList&)
+{
+    box(p, QRectF(14, 4, 72, 92), QColor(255, 252, 235), 3, 2.2);
+    for (int staff = 0; staff < 3; ++staff) {
+        const qreal top = 16 + staff * 28;
+        p.setPen(pen(QColor(120, 120, 130), 1));
+        for (int l = 0; l < 5; ++l)
+            p.drawLine(QPointF(20, top + l * 3.5), QPointF(80, top + l * 3.5));
+        for (int n = 0; n < 5; ++n) {
+            const qreal x = 28 + n * 11, y = top + ((n * 3 + staff * 2) % 5) * 3.5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.save();
+            p.translate(x, y);
+            p.rotate(-20);
+            p.drawEllipse(QPointF(0, 0), 3.2, 2.3);
+            p.restore();
+            p.setPen(pen(ink, 1.2));
+            p.drawLine(QPointF(x + 3, y), QPointF(x + 3, y - 11));
+        }
+    }
+}
+
+// A field poppy: four wide red petals round a black heart, a bud nodding on a hairy stem.
+void poppy(QPainter& p, const QStringList&)
+{
+    const QColor stem(80, 140, 60);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(stem, 3.5));
+    QPainterPath s1, s2;
+    s1.moveTo(44, 100); s1.quadTo(40, 70, 46, 44);
+    s2.moveTo(48, 100); s2.cubicTo(60, 70, 84, 60, 82, 38);
+    p.drawPath(s1);
+    p.drawPath(s2);
+    p.setPen(pen(stem.darker(120), 1));
+    for (int i = 0; i < 8; ++i) // the fine hairs
+        p.drawLine(QPointF(42 + (i % 2) * 2, 96 - i * 6), QPointF(38 + (i % 2) * 10, 94 - i * 6));
+    QPainterPath bud;
+    bud.addEllipse(QPointF(82, 44), 6, 9);
+    fillShape(p, bud, QColor(110, 160, 70), 1.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 30));
+    p.drawEllipse(QPointF(82, 37), 3, 3);
+    const QPointF c(46, 34);
+    const QColor red(230, 40, 30);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(c);
+        p.rotate(i * 90 + 45);
+        QPainterPath petal;
+        petal.moveTo(0, 0);
+        petal.cubicTo(-30, -6, -26, -34, 0, -32);
+        petal.cubicTo(26, -34, 30, -6, 0, 0);
+        QLinearGradient g(QPointF(0, 0), QPointF(0, -32));
+        g.setColorAt(0, red.darker(130));
+        g.setColorAt(1, red.lighter(115));
+        p.setPen(pen(QColor(150, 20, 20), 1.6));
+        p.setBrush(g);
+        p.drawPath(petal);
+        p.restore();
+    }
+    ellipse(p, c, 9, 9, QColor(40, 35, 40), 1.4);
+    p.setPen(pen(QColor(20, 15, 20), 1.6));
+    for (int i = 0; i < 12; ++i) {
+        const qreal a = i * M_PI / 6;
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * 9, c + QPointF(std::cos(a), std::sin(a)) * 14);
+    }
+    ellipse(p, c, 4, 4, QColor(120, 140, 90), 1);
+}
+
+// A round floating leaf of a water lily, notched to its middle.
+void lilyPad(QPainter& p, const QStringList&)
+{
+    QPainterPath leaf;
+    leaf.moveTo(50, 50);
+    leaf.arcTo(QRectF(2, 22, 96, 56), 100, 340);
+    leaf.closeSubpath();
+    fillShape(p, leaf, QColor(60, 150, 60), 2);
+    p.setPen(pen(QColor(40, 110, 40), 1.2));
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = (110 + i * 40) * M_PI / 180;
+        p.drawLine(QPointF(50, 50), QPointF(50 + 44 * std::cos(a), 50 - 25 * std::sin(a)));
+    }
+}
+
+// A balance: a feather on the pan that flies up, a stone on the one that sinks.
+void balance(QPainter& p, const QStringList&)
+{
+    const QColor brass(200, 150, 50);
+    box(p, QRectF(30, 92, 40, 7), brass.darker(120), 3, 2);
+    box(p, QRectF(47, 26, 6, 68), brass, 2, 2);
+    const QPointF pivot(50, 26);
+    const qreal tilt = qDegreesToRadians(18.0);
+    const QPointF arm(std::cos(tilt) * 42, std::sin(tilt) * 42);
+    const QPointF left = pivot - arm, right = pivot + arm;
+    p.setPen(pen(ink, 7));
+    p.drawLine(left, right);
+    p.setPen(pen(brass, 4));
+    p.drawLine(left, right);
+    ellipse(p, pivot, 5, 5, brass.darker(110), 1.6);
+    auto pan = [&](QPointF hook, const QString& emoji, qreal size) {
+        const QPointF c = hook + QPointF(0, 30);
+        p.setPen(pen(QColor(110, 90, 60), 1.4));
+        p.drawLine(hook, c + QPointF(-14, 0));
+        p.drawLine(hook, c + QPointF(14, 0));
+        drawEmoji(p, emoji, c - QPointF(0, size * 0.42), size);
+        QPainterPath dish;
+        dish.moveTo(c + QPointF(-17, 0));
+        dish.quadTo(c + QPointF(0, 14), c + QPointF(17, 0));
+        dish.closeSubpath();
+        fillShape(p, dish, brass, 1.6);
+    };
+    pan(left, QStringLiteral("🪶"), 26);
+    pan(right, QStringLiteral("🪨"), 30);
+}
+
+// A budgie on its perch, side on: green below, a yellow face with black wavy bars over the
+// head and the back, and the long thin tail that tells it from a parrot.
+void budgie(QPainter& p, const QStringList&)
+{
+    const QColor green(90, 190, 60), yellow(250, 225, 60), tailBlue(40, 90, 160);
+    p.setPen(pen(QColor(130, 85, 45), 6));
+    p.drawLine(QPointF(4, 70), QPointF(96, 66));
+    QPainterPath tail = poly({{36, 62}, {46, 64}, {22, 100}, {16, 98}});
+    fillShape(p, tail, tailBlue, 1.6);
+    QPainterPath body;
+    body.moveTo(58, 22);
+    body.cubicTo(76, 30, 72, 58, 56, 68);
+    body.cubicTo(46, 72, 36, 66, 36, 56);
+    body.cubicTo(36, 44, 44, 34, 58, 22);
+    fillShape(p, body, green);
+    // The wing with its wavy black and yellow bars.
+    QPainterPath wing;
+    wing.moveTo(52, 36);
+    wing.cubicTo(40, 42, 34, 56, 30, 70);
+    wing.cubicTo(44, 64, 54, 52, 56, 40);
+    wing.closeSubpath();
+    fillShape(p, wing, yellow.darker(105), 1.6);
+    p.save();
+    p.setClipPath(wing);
+    p.setPen(pen(ink, 1.8));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 6; ++i) {
+        const qreal y = 40 + i * 5;
+        QPainterPath w;
+        w.moveTo(28, y);
+        for (int k = 0; k < 5; ++k)
+            w.quadTo(31 + k * 6, y + (k % 2 ? -3 : 3), 34 + k * 6, y);
+        p.drawPath(w);
+    }
+    p.restore();
+    QPainterPath head;
+    head.addEllipse(QPointF(62, 22), 13, 12);
+    fillShape(p, head, yellow);
+    p.save();
+    p.setClipPath(head);
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) { // the fine bars over the crown and the nape
+        QPainterPath w;
+        w.moveTo(48, 14 + i * 4);
+        for (int k = 0; k < 3; ++k)
+            w.quadTo(51 + k * 5, 14 + i * 4 + (k % 2 ? -2 : 2), 54 + k * 5, 14 + i * 4);
+        p.drawPath(w);
+    }
+    p.restore();
+    // The blue cheek spot, the eye and the little hooked beak.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 80, 200));
+    p.drawEllipse(QPointF(68, 31), 2.4, 2.4);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(66, 20), 2.2, 2.4);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(66.7, 19.2), 0.8, 0.8);
+    QPainterPath beak;
+    beak.moveTo(73, 20);
+    beak.quadTo(81, 22, 76, 30);
+    beak.quadTo(73, 27, 72, 24);
+    beak.closeSubpath();
+    fillShape(p, beak, QColor(240, 170, 80), 1.4);
+    p.setPen(pen(QColor(120, 120, 130), 2));
+    p.drawLine(QPointF(50, 68), QPointF(48, 66));
+    p.drawLine(QPointF(56, 68), QPointF(58, 66));
+}
+
+// The finishing line: two posts and the red tape that the winner has just broken.
+void finishTape(QPainter& p, const QStringList&)
+{
+    for (qreal x : {4.0, 96.0})
+        box(p, QRectF(x - 3, 20, 6, 78), QColor(240, 240, 240), 1, 1.8);
+    p.setBrush(Qt::NoBrush);
+    for (int side : {-1, 1}) {
+        QPainterPath t;
+        const qreal x0 = side < 0 ? 4 : 96;
+        t.moveTo(x0, 40);
+        t.cubicTo(x0 - side * 14, 44, 50 + side * 16, 36, 50 + side * 10, 48 + side * 6);
+        p.setPen(pen(ink, 6));
+        p.drawPath(t);
+        p.setPen(pen(QColor(225, 40, 40), 4));
+        p.drawPath(t);
+    }
+    for (int i = 0; i < 5; ++i) { // a checkered band on the ground
+        box(p, QRectF(4 + i * 18.4, 96, 9.2, 4), ink, 0, 0.1);
+        box(p, QRectF(13.2 + i * 18.4, 96, 9.2, 4), Qt::white, 0, 0.1);
+    }
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -2749,6 +3169,11 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("dollbody"), dollBody}, {QStringLiteral("track"), track}, {QStringLiteral("cymbal"), cymbal},
         {QStringLiteral("pony"), pony}, {QStringLiteral("rope"), rope}, {QStringLiteral("raven"), raven},
         {QStringLiteral("sitter"), sitter}, {QStringLiteral("eater"), eater}, {QStringLiteral("maths"), maths},
+        {QStringLiteral("wreath"), wreath}, {QStringLiteral("easel"), easel}, {QStringLiteral("deskglobe"), deskGlobe},
+        {QStringLiteral("facering"), faceRing}, {QStringLiteral("handballgoal"), handballGoal},
+        {QStringLiteral("foal"), foal}, {QStringLiteral("songsheet"), songSheet},
+        {QStringLiteral("poppy"), poppy}, {QStringLiteral("lilypad"), lilyPad}, {QStringLiteral("balance"), balance},
+        {QStringLiteral("budgie"), budgie}, {QStringLiteral("finishtape"), finishTape},
     };
     return table;
 }
@@ -2931,8 +3356,9 @@ void room(QPainter& p, const QStringList& a, const QRectF& s)
     for (int i = 1; i < 4; ++i)
         p.drawLine(QPointF(s.left(), floorY + i * 13), QPointF(s.right(), floorY + i * 13));
     box(p, QRectF(s.left() - 2, floorY - 5, s.width() + 4, 6), wall.darker(125), 1, 1);
+    const qreal side = a.value(3, QStringLiteral("50")).toDouble();
     if (a.value(1) != QLatin1String("nowindow"))
-        window(p, QRectF(s.left() + (a.value(1) == QLatin1String("right") ? 180 : 20), s.top() + 16, 50, 50),
+        window(p, QRectF(a.value(1) == QLatin1String("right") ? s.right() - 20 - side : s.left() + 20, s.top() + 16, side, side),
                a.value(2, QStringLiteral("noon")));
 }
 
@@ -2966,11 +3392,14 @@ void lightRoom(QPainter& p, const QStringList& a, const QRectF& s)
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawRect(s);
-        p.setPen(pen(QColor(255, 200, 40), 3));
-        for (int i = 0; i < 10; ++i) {
-            const qreal ang = i * M_PI / 5;
+        // Long rays all round: the light is the point of the picture, not the room.
+        for (int i = 0; i < 12; ++i) {
+            const qreal ang = i * M_PI / 6 + M_PI / 12;
             const QPointF d(std::cos(ang), std::sin(ang));
-            p.drawLine(bulb + d * 26, bulb + d * 40);
+            p.setPen(pen(QColor(190, 120, 0), 7));
+            p.drawLine(bulb + d * 28, bulb + d * (i % 2 ? 52 : 64));
+            p.setPen(pen(QColor(255, 215, 40), 4));
+            p.drawLine(bulb + d * 28, bulb + d * (i % 2 ? 52 : 64));
         }
     }
     p.setPen(pen(on ? ink : QColor(90, 90, 110), 2));
@@ -2986,9 +3415,107 @@ void lightRoom(QPainter& p, const QStringList& a, const QRectF& s)
         p.setBrush(QColor(40, 46, 75));
         p.drawRoundedRect(QRectF(s.left() + 95, s.top() + 110, 110, 28), 4, 4);
         p.drawRoundedRect(QRectF(s.left() + 95, s.top() + 92, 22, 46), 4, 4);
-    } else {
-        drawEmoji(p, QStringLiteral("🛏️"), QPointF(s.left() + 150, s.top() + 118), 90);
+    } else { // the same sofa, in full light
+        p.setPen(pen(ink, 2));
+        p.setBrush(QColor(240, 120, 90));
+        p.drawRoundedRect(QRectF(s.left() + 95, s.top() + 110, 110, 28), 4, 4);
+        p.drawRoundedRect(QRectF(s.left() + 95, s.top() + 92, 22, 46), 4, 4);
     }
+}
+
+// A month: a scene of what a child knows it for, under a row of the twelve months with
+// this one raised and numbered, so that it reads as a month and not as the season.
+void month(QPainter& p, const QStringList& a, const QRectF& s)
+{
+    const int n = a.value(0).toInt();
+    const QString kind = a.value(1);
+    auto ground = [&](const QColor& c, qreal y) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        QPainterPath hill;
+        hill.moveTo(s.left(), s.top() + y + 4);
+        hill.quadTo(s.center().x(), s.top() + y - 14, s.right(), s.top() + y + 2);
+        hill.lineTo(s.bottomRight());
+        hill.lineTo(s.bottomLeft());
+        hill.closeSubpath();
+        p.drawPath(hill);
+    };
+    auto sky = [&](const QColor& top, const QColor& bottom) {
+        QLinearGradient g(s.topLeft(), s.bottomLeft());
+        g.setColorAt(0, top);
+        g.setColorAt(1, bottom);
+        p.fillRect(s, g);
+    };
+    if (kind == QLatin1String("snow")) {
+        sky(QColor(150, 185, 225), QColor(225, 235, 250));
+        ground(QColor(250, 252, 255), 120);
+        p.setPen(pen(QColor(170, 190, 220), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(s.left() - 40, s.top() + 112, 330, 40), 20 * 16, 140 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (int i = 0; i < 26; ++i)
+            p.drawEllipse(QPointF(s.left() + (i * 97) % 250, s.top() + 34 + (i * 53) % 80), 2.6, 2.6);
+    } else if (kind == QLatin1String("party")) {
+        p.fillRect(s, QColor(120, 60, 160));
+        const QColor colours[] = {QColor(255, 210, 40), QColor(250, 90, 140), QColor(80, 200, 240), QColor(120, 230, 90)};
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 4; ++i) { // streamers
+            QPainterPath w;
+            w.moveTo(s.left() + i * 70 - 10, s.top() + 30);
+            for (int k = 1; k <= 6; ++k)
+                w.quadTo(s.left() + i * 70 - 10 + k * 8 - 4, s.top() + 30 + k * 24 - 12 + (k % 2 ? 10 : -10),
+                         s.left() + i * 70 - 10 + k * 8, s.top() + 30 + k * 24);
+            p.setPen(pen(colours[i], 4));
+            p.drawPath(w);
+        }
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 40; ++i) { // confetti
+            p.setBrush(colours[i % 4]);
+            p.drawRect(QRectF(s.left() + (i * 61) % 246, s.top() + 30 + (i * 37) % 148, 5, 5));
+        }
+    } else if (kind == QLatin1String("spring")) {
+        sky(QColor(140, 200, 245), QColor(215, 238, 252));
+        ground(QColor(130, 200, 90), 118);
+        box(p, QRectF(s.left() + 30, s.top() + 140, 190, 28), QColor(140, 90, 50), 8, 1.6);
+    } else if (kind == QLatin1String("meadow")) {
+        sky(QColor(110, 185, 245), QColor(205, 235, 252));
+        ground(QColor(120, 195, 85), 126);
+    } else if (kind == QLatin1String("summer")) {
+        sky(QColor(60, 150, 240), QColor(170, 220, 255));
+        ground(QColor(170, 200, 70), 130);
+    } else if (kind == QLatin1String("beach")) {
+        sky(QColor(80, 170, 245), QColor(190, 230, 255));
+        p.fillRect(QRectF(s.left(), s.top() + 92, s.width(), 40), QColor(40, 140, 210));
+        p.setPen(pen(QColor(255, 255, 255, 190), 2.5));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 6; ++i)
+            p.drawArc(QRectF(s.left() + 8 + i * 42, s.top() + 104 + (i % 2) * 10, 18, 8), 0, 180 * 16);
+        ground(QColor(245, 215, 140), 136);
+    } else if (kind == QLatin1String("autumn")) {
+        sky(QColor(120, 170, 220), QColor(240, 215, 170));
+        ground(QColor(190, 150, 70), 128);
+    } else { // advent: a dark winter evening indoors
+        p.fillRect(s, QColor(70, 40, 50));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 240, 200));
+        for (int i = 0; i < 14; ++i)
+            p.drawEllipse(QPointF(s.left() + 10 + (i * 83) % 232, s.top() + 36 + (i * 41) % 60), 1.8, 1.8);
+        box(p, QRectF(s.left() - 4, s.top() + 146, s.width() + 8, 40), QColor(140, 85, 45), 1);
+    }
+    // The row of months.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawRoundedRect(QRectF(s.left() + 6, s.top() + 4, s.width() - 12, 26), 8, 8);
+    for (int i = 1; i <= 12; ++i) {
+        const qreal x = s.left() + 13 + (i - 1) * 19;
+        if (i == n)
+            continue;
+        box(p, QRectF(x, s.top() + 11, 15, 12), QColor(200, 210, 225), 2, 1.2);
+    }
+    const QRectF mark(s.left() + 13 + (n - 1) * 19 + 7.5 - 14, s.top() + 2, 28, 28);
+    box(p, mark, QColor(220, 50, 50), 5, 2);
+    drawOutlinedText(p, QString::number(n), mark.adjusted(4, 4, -4, -3), Qt::white, QColor(150, 20, 20), 1.5);
 }
 
 // A child seen from the front whose hands show where it hurts.
@@ -3143,6 +3670,7 @@ bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, cons
         {QStringLiteral("meal"), meal}, {QStringLiteral("room"), room}, {QStringLiteral("outdoors"), outdoors},
         {QStringLiteral("lightroom"), lightRoom}, {QStringLiteral("kid"), kid}, {QStringLiteral("motion"), motion},
         {QStringLiteral("speed"), speedLines}, {QStringLiteral("river"), river}, {QStringLiteral("sea"), sea},
+        {QStringLiteral("month"), month},
     };
     if (const auto scene = scenes.find(name); scene != scenes.end()) {
         (*scene)(p, args, slot);
