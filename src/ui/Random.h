@@ -59,7 +59,45 @@ void installRandom(RandomSource* source);
 
 // A random integer 0..n-1: the integer part of n × r.
 int randomBelow(int n);
+
 double randomUnit();
 void seedRandomFromClock();
+
+// The games' draw-again loops, written once: integers 0..n-1 are drawn until one `fits`,
+// reseeding from the clock before every draw when asked. A uniform source soon gives one; the
+// bound only keeps a broken source from hanging a game, which then gets the first value that
+// fits (or `fallback` when none does).
+template <class Fits>
+int drawUntil(int n, Fits fits, bool seedEachDraw = false, int fallback = -1)
+{
+    for (int tries = 0; tries < 100000; ++tries) {
+        if (seedEachDraw)
+            seedRandomFromClock();
+        const int v = randomBelow(n);
+        if (v >= 0 && v < n && fits(v))
+            return v;
+    }
+    for (int v = 0; v < n; ++v)
+        if (fits(v))
+            return v;
+    return fallback;
+}
+
+// Fills out[0..count-1] with distinct integers 0..n-1 in drawn order (count <= n), each drawn
+// again while it is already among the earlier ones.
+template <class T>
+void drawDistinct(T* out, int count, int n, bool seedEachDraw = false)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = T(drawUntil(
+            n,
+            [&](int v) {
+                for (int j = 0; j < i; ++j)
+                    if (out[j] == T(v))
+                        return false;
+                return true;
+            },
+            seedEachDraw, 0));
+}
 
 } // namespace ui
