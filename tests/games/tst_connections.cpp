@@ -322,6 +322,8 @@ void TestConnections::drawThenOtherPlayerStarts()
     QCOMPARE(results[0].text, QStringLiteral("|Niemand gewinnt!| No-one wins! "));
     QCOMPARE(results[0].colour, QApplication::palette().color(QPalette::WindowText));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("complete.wav"));
+    // Nobody's turn is left to name under the board.
+    QVERIFY(c.PlayerName->isHidden());
     // Anna began this game: Ben begins the next, and after that Anna again.
     g.begin();
     QCOMPARE(appState().CurrentPlayer, int16_t(2));

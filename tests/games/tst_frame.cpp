@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QTest>
 
 #include "GameTestSupport.h"
 #include "app/Menu.h"
+#include "games/topic/Connections.h"
+#include "games/topic/Guessing.h"
 #include "games/topic/Memory.h"
 #include "games/topic/Snap.h"
 #include "players/GetNames.h"
@@ -13,6 +16,7 @@ class TestFrame : public QObject {
     Q_OBJECT
 private slots:
     void readyGameGoesStraightToButtonBar();
+    void stopLeavesTheFocusOnBeginnen();
     void startUpAsksForPlayersThenWords();
     void snapNeedsKeysMemoryDoesNot();
     void cancelledChooserReturnsKeepingGame();
@@ -74,6 +78,27 @@ void TestFrame::readyGameGoesStraightToButtonBar()
     QVERIFY(rig.modalsShown.isEmpty());
     QCOMPARE(snap.Command4->text(), QString::fromUtf8("Neue Wörter"));
     QCOMPARE(snap.Command4->toolTip(), QStringLiteral(" Change Words "));
+}
+
+// Enter after Stop starts the next round; it must not open the player set-up.
+void TestFrame::stopLeavesTheFocusOnBeginnen()
+{
+    TestRig rig;
+    ui::ClockRandom random; // the deals draw as the program does
+    ui::installRandom(&random);
+    for (int game = 1; game <= 4; ++game) {
+        TopicGame& g = game == 1 ? static_cast<TopicGame&>(openReady<Snap>(rig, 1))
+                     : game == 2 ? static_cast<TopicGame&>(openReady<Memory>(rig, 2))
+                     : game == 3 ? static_cast<TopicGame&>(openReady<Connections>(rig, 3))
+                                 : static_cast<TopicGame&>(openReady<Guessing>(rig, 4));
+        QApplication::setActiveWindow(&g);
+        g.Command1->click();
+        g.Command2->setFocus();
+        g.Command2->click();
+        QVERIFY(atButtonBar(g));
+        QVERIFY2(g.focusWidget() == g.Command1, qPrintable(g.windowTitle()));
+        g.hide();
+    }
 }
 
 void TestFrame::startUpAsksForPlayersThenWords()

@@ -1,3 +1,5 @@
+#include <QMouseEvent>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -26,6 +28,7 @@ static QString dataDir() { return QStringLiteral(LEXI_DATA_DIR); }
 class TestJigsaw : public QObject {
     Q_OBJECT
 private slots:
+    void dragSelectsNothing();
     void piecesTileThePicture();
     void pieceImages();
     void opening_data();
@@ -841,6 +844,36 @@ void TestJigsaw::everyTitleFitsItsPanel()
         }
     }
     QCOMPARE(twoLines, 2); // the two utensil topics
+}
+
+// A drag over the answer leaves no selection: the next letter is written where the cursor
+// stands, not at the start of a selection.
+void TestJigsaw::dragSelectsNothing()
+{
+    Game g;
+    g.begin(TopicCatalogue::indexOf(QStringLiteral("der Zoo (1)")), 1);
+    g.curtain();
+    QLineEdit* box = g.jig.TextBox;
+    auto xOf = [box](int position) {
+        for (int x = 0; x < box->width(); ++x)
+            if (box->cursorPositionAt(QPoint(x, box->height() / 2)) == position)
+                return x;
+        return -1;
+    };
+    const int from = 4, to = int(g.jig.Answer.size()) - 1;
+    QVERIFY(xOf(from) >= 0 && xOf(to) >= 0);
+    const int y = box->height() / 2;
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(xOf(from), y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(xOf(to), y), box->mapToGlobal(QPointF(xOf(to), y)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(xOf(to), y));
+    QVERIFY(!box->hasSelectedText());
+    const int at = box->cursorPosition();
+    QVERIFY(at != from);
+    const QString before = g.text();
+    g.type(QStringLiteral("q"));
+    QCOMPARE(g.text().left(from + 1), before.left(from + 1));
 }
 
 QTEST_MAIN(TestJigsaw)

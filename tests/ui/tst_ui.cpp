@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestSupport.h"
@@ -23,6 +24,8 @@ private slots:
     void seedingTwiceInOneTickGivesNewNumbers();
     void randomBelowUsesIntegerPart();
     void pictureLoadingReportsFailure();
+    void hugePicturesDecodedSmallOrRefused();
+    void lateTicksKeepTheBeatAndStepsCatchUp();
     void doubleClickIsOneClick();
 };
 
@@ -172,6 +175,73 @@ void TestUi::pictureLoadingReportsFailure()
     QVERIFY(!ui::loadPicture(&box, fixtureDir() + "Pictures/colours/colours3.jpg", ui::Fit::Stretch));
     QVERIFY(box.pixmap().isNull());
     QVERIFY(!ui::pictureLoads(fixtureDir() + "words_d.txt"));
+}
+
+// A picture far larger than any box is decoded at the size it is shown; one larger than any
+// screen needs is refused like a broken one.
+void TestUi::hugePicturesDecodedSmallOrRefused()
+{
+    QTemporaryDir dir;
+    QImage big(3000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::blue);
+    QVERIFY(big.save(dir.path() + "/big.jpg", "JPEG"));
+    QImage tooBig(4100, 100, QImage::Format_RGB32);
+    tooBig.fill(Qt::red);
+    QVERIFY(tooBig.save(dir.path() + "/wide.jpg", "JPEG"));
+
+    QWidget window;
+    window.resize(934, 704);
+    QLabel box(&window);
+    box.resize(250, 180);
+    QVERIFY(ui::pictureLoads(dir.path() + "/big.jpg"));
+    QVERIFY(ui::loadPicture(&box, dir.path() + "/big.jpg", ui::Fit::Stretch));
+    QCOMPARE(box.pixmap().size(), QSize(250, 166));
+    // At its own size it is still no larger than its window.
+    QVERIFY(ui::loadPicture(&box, dir.path() + "/big.jpg", ui::Fit::Natural));
+    QCOMPARE(box.size(), QSize(934, 622));
+
+    QVERIFY(!ui::pictureLoads(dir.path() + "/wide.jpg"));
+    QVERIFY(!ui::loadPicture(&box, dir.path() + "/wide.jpg", ui::Fit::Stretch));
+    QVERIFY(ui::readPicture(dir.path() + "/wide.jpg").isNull());
+}
+
+// A clock whose ticks the test delivers late, as a busy machine does.
+class LateClock : public ui::Clock {
+public:
+    int64_t now() const override { return now_; }
+    void reschedule(ui::Timer*) override {}
+    void forget(ui::Timer*) override {}
+    int64_t now_ = 0;
+};
+
+void TestUi::lateTicksKeepTheBeatAndStepsCatchUp()
+{
+    LateClock clock;
+    ui::Clock::install(&clock);
+    ui::Timer change(nullptr, 1500);
+    change.arm();
+    // The tick due at 1500 comes at 1900: the next is due at 3000 all the same, not at 3400.
+    clock.now_ = 1900;
+    change.fire();
+    QCOMPARE(change.due(), int64_t(3000));
+    // One that comes after several missed ticks skips them and stays on the beat.
+    clock.now_ = 7700;
+    change.fire();
+    QCOMPARE(change.due(), int64_t(9000));
+
+    // An animation of 20 ms steps whose ticks come late takes every step it owes, and none twice.
+    ui::ElapsedSteps steps;
+    clock.now_ = 100;
+    steps.start(20, 120);
+    QCOMPARE(steps.take(), 0);
+    clock.now_ = 120;
+    QCOMPARE(steps.take(), 1);
+    clock.now_ = 195; // ticks at 140, 160 and 180 merged into one
+    QCOMPARE(steps.take(), 3);
+    QCOMPARE(steps.take(), 0);
+    clock.now_ = 200;
+    QCOMPARE(steps.take(), 1);
+    ui::Clock::install(nullptr);
 }
 
 // What the window system delivers for a double click: press, release, double click, release.
