@@ -80,11 +80,6 @@ bool resolve(const QString& reference, const QString& dir, QString& path, QStrin
     return true;
 }
 
-QString capped(const QString& text)
-{
-    return text.size() > FieldReader::MaxFieldLength ? text.left(FieldReader::MaxFieldLength) : text;
-}
-
 } // namespace
 
 bool looksLikeXml(const QByteArray& bytes)
@@ -111,6 +106,34 @@ bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& e
         why = QStringLiteral("Line %1: %2").arg(QString::number(xml.lineNumber()), text);
         return false;
     };
+    const QString entityUsed = QStringLiteral("the file uses an entity (&%1;), which a word list never needs.");
+    // The text of the element just begun, to its end. An entity that the reader cannot resolve
+    // stops it (readElementText() would leave it out without a word).
+    auto elementText = [&xml](QString& text, QString& entity) {
+        text.clear();
+        int depth = 1;
+        while (depth > 0 && !xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                if (text.size() < FieldReader::MaxFieldLength)
+                    text += xml.text().left(FieldReader::MaxFieldLength - text.size());
+                break;
+            case QXmlStreamReader::EntityReference:
+                entity = xml.name().toString();
+                return false;
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    };
+    QString value, entity;
 
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
@@ -123,7 +146,7 @@ bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& e
                 return refuse(QStringLiteral("the file declares entities or a document type of its own, which a word list never needs."));
             break;
         case QXmlStreamReader::EntityReference:
-            return refuse(QStringLiteral("the file uses an entity (&%1;), which a word list never needs.").arg(xml.name()));
+            return refuse(entityUsed.arg(xml.name()));
         case QXmlStreamReader::StartElement: {
             const QString name = xml.name().toString();
             if (path.isEmpty()) {
@@ -148,7 +171,9 @@ bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& e
                 if (!identifiers.contains(id))
                     identifiers.append(id);
             } else if (where == u"kvtml/identifiers/identifier" && name == u"locale") {
-                locales.insert(translationId, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                if (!elementText(value, entity))
+                    return refuse(entityUsed.arg(entity));
+                locales.insert(translationId, value);
                 continue;
             } else if (where == u"kvtml/entries" && name == u"entry") {
                 raw.append(RawEntry());
@@ -161,7 +186,8 @@ bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& e
                        && (name == u"text" || name == u"image" || name == u"sound")) {
                 Translation& t = raw.back().translations[translationId];
                 const int line = int(xml.lineNumber());
-                const QString value = capped(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                if (!elementText(value, entity))
+                    return refuse(entityUsed.arg(entity));
                 if (name == u"text") {
                     t.text = value;
                     t.line = line;
