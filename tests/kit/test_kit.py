@@ -347,6 +347,49 @@ class Make(unittest.TestCase):
             f.write("\n".join(WORDS) + "\n")
         self.assertEqual(self.run_kit(lst, pics, out)[0], 0)
 
+    def test_kvtml_and_table(self):
+        """A KVTML list brings its own pictures and recordings; a table from a spreadsheet gives
+        the same list as a text file; a word with a slash takes a picture named with a hyphen."""
+        base = os.path.join(OUTDIR, "forms")
+        shutil.rmtree(base, ignore_errors=True)
+        os.makedirs(os.path.join(base, "Bilder"))
+        os.makedirs(os.path.join(base, "Ton"))
+        folder = os.path.join(base, "Ordner")
+        os.makedirs(folder)
+        entries = []
+        for i, word in enumerate(WORDS[:8]):
+            write_png(os.path.join(base, "Bilder", f"bild {i}.png"), 120 + i, 90, (30 * i, 90, 200))
+            entries.append((word, f"Bilder/bild {i}.png", "Ton/baer.wav" if i == 0 else ""))
+        write_wav(os.path.join(base, "Ton", "baer.wav"))
+        entries.append(("der Kater/die Katze", "", ""))
+        write_png(os.path.join(folder, "Kater-die Katze.png"), 60, 60, (250, 10, 10))
+        lst = os.path.join(base, "Zoo.kvtml")
+        with open(lst, "wb") as f:
+            f.write(kvtml(entries))
+        status, text = self.run_kit(lst, folder)
+        self.assertEqual(status, 0, text)
+        self.assertIn("(a KVTML file, XML)", text)
+        out = os.path.join(base, "Zoo-Lexikatz")
+        with open(os.path.join(out, "Zoo.txt"), "rb") as f:
+            self.assertEqual(f.read(), ("\r\n".join(WORDS[:8] + ["der Kater/die Katze"]) + "\r\n").encode("cp1252"))
+        kit = load_kit()
+        for k in range(9):
+            self.assertEqual(kit.jpeg_size(os.path.join(out, f"Zoo{k}.jpg")), (250, 180), k)
+        with wave.open(os.path.join(out, "Zoo0.wav")) as w:   # the list's own 0.2 s recording
+            self.assertEqual((w.getframerate(), w.getnframes()), (22050, 4410))
+
+        table = os.path.join(base, "Tiere.tsv")
+        with open(table, "wb") as f:
+            f.write(("Deutsch\tEnglisch\r\n" + "".join(f"{w}\tanimal\r\n" for w in WORDS)).encode("cp1252"))
+        pics = os.path.join(base, "Tierbilder")
+        os.makedirs(pics)
+        for i, (name, w, h) in enumerate(PICTURES):
+            write_png(os.path.join(pics, name), w, h, (200, 30 * i, 40))
+        status, text = self.run_kit(table, pics)
+        self.assertEqual(status, 0, text)
+        with open(os.path.join(base, "Tiere-Lexikatz", "Tiere.txt"), "rb") as f:
+            self.assertEqual(f.read(), ("\r\n".join(WORDS) + "\r\n").encode("cp1252"))
+
     def test_what_is_missing_or_wrong(self):
         base = os.path.join(OUTDIR, "wrong")
         shutil.rmtree(base, ignore_errors=True)
