@@ -4,15 +4,10 @@
 #include <QTest>
 #include <QUrl>
 
-#include "../games/GameTestSupport.h"
-#include "TestSupport.h"
+#include "AndereSupport.h"
 #include "UserFiles.h"
 #include "app/AppState.h"
-#include "games/topic/Snap.h"
-#include "ui/Modal.h"
 #include "ui/Pictures.h"
-#include "ui/Screens.h"
-#include "wordsets/GetWords.h"
 #include "wordsets/UserWordFile.h"
 #include "wordsets/WordSet.h"
 
@@ -231,28 +226,12 @@ void TestKvtml::playsInSnapThroughAndere()
     const QString path = files.write(QStringLiteral("Tiere.kvtml"), kvtmlBytes(entries), {});
     Results results;
     results.install(rig);
-    rig.fileDialogAnswers.push_back(path);
     scriptDraws(rig.random, 10, {3, 0, 1, 2, 4, 5, 6, 7, 8});
-    rig.onModal<GetWords>([&](GetWords& d) {
-        rig.advance(20);
-        QTest::mouseDClick(d.FileTitle[78], Qt::LeftButton);
-        QVERIFY(d.isHidden());
-    });
-    GetWords& chooser = ui::screen<GetWords>();
-    chooser.Timer1->arm();
-    ui::showModal(&chooser);
-    AppState& s = appState();
+    chooseThroughAndere(rig, path);
     QCOMPARE(rig.messages, QStringList());
-    QCOMPARE(s.Words[0], QStringLiteral("das Tier Nummer 3"));
+    QCOMPARE(appState().Words[0], QStringLiteral("das Tier Nummer 3"));
 
-    setPlayers(true);
-    s.CurrentGame = 1;
-    Snap& snap = ui::screen<Snap>();
-    snap.show();
-    snap.stopHandler();
-    rig.random.push(0.01);
-    rig.random.push(0.12);
-    snap.Command1->click(); // Beginnen
+    Snap& snap = beginSnap(rig);
     QCOMPARE(snap.WordBox[0]->text(), QStringLiteral("das Tier Nummer 3"));
     QCOMPARE(ui::picturePath(snap.Image1[0]), files.dir() + QStringLiteral("Bilder/tier3.png"));
     rig.advance(20);
