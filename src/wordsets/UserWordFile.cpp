@@ -1,7 +1,6 @@
 #include "wordsets/UserWordFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "app/AppState.h"
