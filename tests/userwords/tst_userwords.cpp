@@ -170,6 +170,8 @@ void TestUserWords::failures_data()
     // Words no child can read: the line of the word is named.
     QTest::newRow("a 500-letter word") << "Lang2.txt" << QByteArray("a\nb\n" + QByteArray(500, 'W') + "\n" + UserFiles::words(9))
                                        << "Line 3: the word \"WWWWWWWWWWWWWWWWWWWW\u2026\" has more than 40 letters";
+    QTest::newRow("a long word after CR line ends") << "Mac.txt" << QByteArray("a\rb\r" + QByteArray(41, 'M') + "\r" + UserFiles::words(9))
+                                                    << "Line 3: the word \"MMMMMMMMMMMMMMMMMMMM\u2026\" has more than 40 letters";
     QTest::newRow("41 letters") << "Lang3.txt" << QByteArray(UserFiles::words(9) + QByteArray(41, 'x'))
                                 << "Line 10: the word \"xxxxxxxxxxxxxxxxxxxx\u2026\" has more than 40 letters";
     QByteArray giants;
