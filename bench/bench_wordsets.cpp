@@ -85,6 +85,8 @@ int main(int argc, char** argv)
         {"KVTML of 102 words of 9,000 letters (900 KB)", kvtml("", many, {})},
         {"KVTML nested 30,000 deep", "<?xml version=\"1.0\"?><kvtml version=\"2.0\">" + QByteArray("<x>").repeated(30000)},
         {"text list of 12 words of 83,000 letters (1 MB)", giants},
+        {"KVTML naming 40,000 languages (950 KB)", "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers>"
+                                                    + QByteArray("<identifier id=\"7\"/>").repeated(40000) + "</identifiers></kvtml>"},
     };
     for (const auto& [name, bytes] : lists) {
         const QString path = dir.path() + QStringLiteral("/Liste.kvtml");

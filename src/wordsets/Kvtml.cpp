@@ -96,8 +96,8 @@ bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& e
     entries.clear();
     QXmlStreamReader xml(bytes);
     QStringList path;
-    QStringList identifiers;
-    QHash<QString, QString> locales;
+    QStringList identifiers;        // in the order of the file
+    QHash<QString, QString> locales; // by identifier id
     QList<RawEntry> raw;
     QString translationId;
     bool isKvtml = false;
@@ -168,8 +168,10 @@ bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& e
             const QString id = xml.attributes().value(QStringLiteral("id")).toString().trimmed();
             if (where == u"kvtml/identifiers" && name == u"identifier") {
                 translationId = id;
-                if (!identifiers.contains(id))
+                if (!locales.contains(id)) {
                     identifiers.append(id);
+                    locales.insert(id, QString());
+                }
             } else if (where == u"kvtml/identifiers/identifier" && name == u"locale") {
                 if (!elementText(value, entity))
                     return refuse(entityUsed.arg(entity));
@@ -180,8 +182,10 @@ bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& e
                 raw.back().line = int(xml.lineNumber());
             } else if (where == u"kvtml/entries/entry" && name == u"translation") {
                 translationId = id;
-                if (!raw.back().order.contains(id))
+                if (!raw.back().translations.contains(id)) {
                     raw.back().order.append(id);
+                    raw.back().translations.insert(id, Translation());
+                }
             } else if (where == u"kvtml/entries/entry/translation"
                        && (name == u"text" || name == u"image" || name == u"sound")) {
                 Translation& t = raw.back().translations[translationId];
