@@ -11,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 build="${LEXI_FUZZ_BUILD:-$root/build-fuzz}"
-targets=(fuzz_fieldreader fuzz_userwords fuzz_topic)
+targets=(fuzz_fieldreader fuzz_userwords fuzz_topic fuzz_kvtml)
 
 source "$root/scripts/ensure_packages.sh"
 # clang with libFuzzer and the sanitizers' run-time libraries.

@@ -6,8 +6,12 @@
 
 FieldReader::FieldReader(QIODevice* device) : dev_(device) {}
 
+FieldReader::FieldReader(const QString* text) : text_(text) {}
+
 bool FieldReader::fill()
 {
+    if (text_)
+        return pos_ < text_->size();
     if (pos_ < buffer_.size())
         return true;
     // Reading in blocks: the device is asked once per block, not once per character.
@@ -20,14 +24,18 @@ int FieldReader::peek()
 {
     if (!fill())
         return -1;
-    return static_cast<unsigned char>(buffer_[pos_]);
+    return text_ ? int(text_->at(pos_).unicode()) : static_cast<unsigned char>(buffer_[pos_]);
 }
 
 int FieldReader::get()
 {
     if (!fill())
         return -1;
-    return static_cast<unsigned char>(buffer_[pos_++]);
+    const int c = text_ ? int(text_->at(pos_++).unicode()) : static_cast<unsigned char>(buffer_[pos_++]);
+    // CR LF is one line break, counted at its LF.
+    if (c == '\n' || (c == '\r' && peek() != '\n'))
+        ++line_;
+    return c;
 }
 
 void FieldReader::skipLineBreak(int c)
@@ -39,6 +47,7 @@ void FieldReader::skipLineBreak(int c)
 bool FieldReader::next(QString& field)
 {
     field.clear();
+    spansLines_ = false;
     int c = peek();
     if (c < 0)
         return false;
@@ -46,14 +55,17 @@ bool FieldReader::next(QString& field)
         get();
         c = peek();
     }
-    auto append = [&field](int code) {
+    fieldLine_ = line_;
+    auto append = [this, &field](int code) {
         if (field.size() < MaxFieldLength)
-            field.append(cp1252::toChar(static_cast<unsigned char>(code)));
+            field.append(text_ ? QChar(char16_t(code)) : cp1252::toChar(static_cast<unsigned char>(code)));
     };
     if (c == '"') {
         get();
-        while ((c = get()) >= 0 && c != '"')
+        while ((c = get()) >= 0 && c != '"') {
+            spansLines_ = spansLines_ || c == '\n' || c == '\r';
             append(c);
+        }
         // Whatever follows the closing quote is read over up to the field's end.
         while ((c = get()) >= 0 && c != ',' && c != '\n' && c != '\r') {
         }
@@ -78,5 +90,15 @@ QStringList readAllFields(const QByteArray& bytes, int maxFields)
     QString f;
     while ((maxFields < 0 || out.size() < maxFields) && reader.next(f))
         out.append(f);
+    return out;
+}
+
+QList<ReadField> readFieldsWithLines(const QString& text, int maxFields)
+{
+    FieldReader reader(&text);
+    QList<ReadField> out;
+    QString f;
+    while ((maxFields < 0 || out.size() < maxFields) && reader.next(f))
+        out.append({f, reader.line(), reader.spansLines()});
     return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A word list of the user's own: any text file of 9 to 101 words, with a picture and a recording
-// beside it for each word, named after the file and the word's place in it (Tiere0.jpg ...).
+// beside it for each word, named after the file and the word's place in it (Tiere0.jpg ...); or
+// a KVTML file, whose entries may name their own pictures and recordings. The file's content
+// decides which it is.
 #include <QString>
 
 // Reads WordFilePath, checks the pictures of all its words and draws nine of them at random. On

@@ -131,6 +131,16 @@ struct FolderIndex {
     QString dir;
     QHash<QString, QString> byFoldedName; // lower-case name -> name on disk
 };
+struct PlaceMedia {
+    QStringList pictures;
+    QStringList sounds;
+};
+PlaceMedia& placeMedia()
+{
+    static PlaceMedia media;
+    return media;
+}
+
 FolderIndex& userFolder()
 {
     static FolderIndex index;
@@ -183,16 +193,23 @@ QString userMediaPath(const QString& dir, const QString& prefix, int place, cons
     return findIgnoringCase(dir, prefix + QString::number(place) + extension);
 }
 
+void setUserMediaOfPlaces(const QStringList& pictures, const QStringList& sounds)
+{
+    placeMedia() = {pictures, sounds};
+}
+
 QString userPicturePath(int i)
 {
     const AppState& s = appState();
-    return userMediaPath(s.UserFileDir, s.TopicFolder, s.PictureNumber[i], QStringLiteral(".jpg"));
+    const QString& own = placeMedia().pictures.value(s.PictureNumber[i]);
+    return own.isEmpty() ? userMediaPath(s.UserFileDir, s.TopicFolder, s.PictureNumber[i], QStringLiteral(".jpg")) : own;
 }
 
 QString userSoundPath(int i)
 {
     const AppState& s = appState();
-    return userMediaPath(s.UserFileDir, s.TopicFolder, s.SoundNumber[i], QStringLiteral(".wav"));
+    const QString& own = placeMedia().sounds.value(s.SoundNumber[i]);
+    return own.isEmpty() ? userMediaPath(s.UserFileDir, s.TopicFolder, s.SoundNumber[i], QStringLiteral(".wav")) : own;
 }
 
 QString wordPicturePath(int i)

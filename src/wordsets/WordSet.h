@@ -2,6 +2,7 @@
 // The current word set: loading a built-in topic, the character rules of both loaders, and where
 // every game finds the picture and the recording of a word.
 #include <QString>
+#include <QStringList>
 
 // Code 146 (right single quotation mark) becomes the apostrophe.
 QString wordAsShown(const QString& raw);
@@ -26,6 +27,9 @@ QString builtInSoundName(int n);
 QString userMediaPath(const QString& dir, const QString& prefix, int place, const QString& extension);
 // Lists a user's folder once, so that looking up names in it costs no further listing.
 void indexUserFolder(const QString& dir);
+// The pictures and recordings that a list names for its places itself (a KVTML list), by place;
+// "" where a place has none and its media are found by the list's name and the place.
+void setUserMediaOfPlaces(const QStringList& pictures, const QStringList& sounds);
 // User's set: word i, numbered by PictureNumber(i).
 QString userPicturePath(int i);
 QString userSoundPath(int i);

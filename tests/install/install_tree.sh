@@ -37,7 +37,7 @@ for f in lib/lexikatz/words_d.txt lib/lexikatz/about.html share/applications/$id
 done
 # The program folder holds all of data/, file for file.
 diff <(cd "$source/data" && find . -type f | sort) \
-     <(cd "$prefix/lib/lexikatz" && find . -type f ! -name lexikatz ! -name lexikatz_sound.so ! -name about.html | sort) >"$work/data.diff" \
+     <(cd "$prefix/lib/lexikatz" && find . -type f ! -name lexikatz ! -name lexikatz-read-list ! -name lexikatz_sound.so ! -name about.html | sort) >"$work/data.diff" \
     || { fail "the program folder differs from data/:"; head -20 "$work/data.diff"; }
 # A PNG of each size, as large as its folder says (the width stands at bytes 16..19).
 for s in 16 22 24 32 48 64 128 256; do
@@ -55,6 +55,11 @@ for page in man6/lexikatz.6 man1/lexikatz-make-word-list.1; do
         [ -z "$problems" ] || fail "share/man/$page.gz: $problems"
     fi
 done
+# The installed kit finds Lexikatz's reader beside the program and answers with its version.
+kit_version=$("$prefix/bin/lexikatz-make-word-list" --version 2>&1)
+reader_version=$("$prefix/lib/lexikatz/lexikatz-read-list" --version 2>&1)
+[ -n "${reader_version##* }" ] && [ "$kit_version" = "lexikatz-make-word-list ${reader_version##* }" ] \
+    || fail "the installed kit's --version answered: $kit_version"
 echo "tree checked: $(find "$prefix" -type f | wc -l) files under the prefix"
 
 if command -v desktop-file-validate >/dev/null; then

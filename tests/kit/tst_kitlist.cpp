@@ -5,12 +5,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "../games/GameTestSupport.h"
-#include "games/topic/Snap.h"
-#include "ui/Modal.h"
+#include "../userwords/AndereSupport.h"
 #include "ui/Pictures.h"
-#include "ui/Screens.h"
-#include "wordsets/GetWords.h"
 
 class TestKitList : public QObject {
     Q_OBJECT
@@ -28,17 +24,9 @@ void TestKitList::opensThroughAndereAndPlaysInSnap()
     TestRig rig;
     Results results;
     results.install(rig);
-    rig.fileDialogAnswers.push_back(path);
     for (int k = 0; k < 9; ++k) // the nine words in the order of the list
         rig.random.push(k / 9.0 + 0.01);
-    rig.onModal<GetWords>([&](GetWords& d) {
-        rig.advance(20);
-        QTest::mouseDClick(d.FileTitle[78], Qt::LeftButton);
-        QVERIFY(d.isHidden());
-    });
-    GetWords& chooser = ui::screen<GetWords>();
-    chooser.Timer1->arm();
-    ui::showModal(&chooser);
+    chooseThroughAndere(rig, path);
 
     AppState& s = appState();
     QCOMPARE(rig.messages, QStringList());
@@ -54,14 +42,7 @@ void TestKitList::opensThroughAndereAndPlaysInSnap()
     QCOMPARE(drawn, expected);
     QCOMPARE(s.WordsUpper[0], s.Words[0].toUpper());
 
-    setPlayers(true);
-    s.CurrentGame = 1;
-    Snap& snap = ui::screen<Snap>();
-    snap.show();
-    snap.stopHandler();
-    rig.random.push(0.01);
-    rig.random.push(0.12);
-    snap.Command1->click(); // Beginnen
+    Snap& snap = beginSnap(rig);
     const int n = s.PictureNumber[0];
     QCOMPARE(snap.WordBox[0]->text(), s.Words[0]);
     QCOMPARE(ui::picturePath(snap.Image1[0]), dir + QStringLiteral("Tiere%1.jpg").arg(n));

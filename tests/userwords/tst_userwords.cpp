@@ -34,6 +34,7 @@ private slots:
     void nineFieldsAllUsed();
     void positionsNamePictures();
     void hundredAndOneFieldsLoad();
+    void fortyLettersLoad();
     void failures_data();
     void failures();
     void pictureMissingFailsWhateverTheDraw();
@@ -123,6 +124,18 @@ void TestUserWords::hundredAndOneFieldsLoad()
     QCOMPARE(appState().Words[8], QStringLiteral("w64"));
 }
 
+void TestUserWords::fortyLettersLoad()
+{
+    TestRig rig;
+    UserFiles files;
+    const QByteArray longest = "das Donaudampfschifffahrtsgesellschaften"; // 40 letters
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    scriptDraws(rig.random, 9, all);
+    loadUserFile(files.write(QStringLiteral("Lang.txt"), longest + "\n" + UserFiles::words(8), all));
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(appState().Words[0], QString::fromLatin1(longest));
+}
+
 void TestUserWords::failures_data()
 {
     QTest::addColumn<QString>("name");
@@ -154,6 +167,20 @@ void TestUserWords::failures_data()
         picture.save(&buffer, "JPG");
     }
     QTest::newRow("a JPEG renamed .txt") << "Foto.txt" << jpeg << "This is not a text file.";
+    // Words no child can read: the line of the word is named.
+    QTest::newRow("a 500-letter word") << "Lang2.txt" << QByteArray("a\nb\n" + QByteArray(500, 'W') + "\n" + UserFiles::words(9))
+                                       << "Line 3: the word \"WWWWWWWWWWWWWWWWWWWW\u2026\" has more than 40 letters";
+    QTest::newRow("a long word after CR line ends") << "Mac.txt" << QByteArray("a\rb\r" + QByteArray(41, 'M') + "\r" + UserFiles::words(9))
+                                                    << "Line 3: the word \"MMMMMMMMMMMMMMMMMMMM\u2026\" has more than 40 letters";
+    QTest::newRow("41 letters") << "Lang3.txt" << QByteArray(UserFiles::words(9) + QByteArray(41, 'x'))
+                                << "Line 10: the word \"xxxxxxxxxxxxxxxxxxxx\u2026\" has more than 40 letters";
+    QByteArray giants;
+    for (int k = 0; k < 12; ++k)
+        giants += QByteArray(83000, char('A' + k)) + "\n";
+    QTest::newRow("12 words of 83,000 letters") << "Riesen.txt" << giants
+                                                << "Line 1: the word \"AAAAAAAAAAAAAAAAAAAA\u2026\" has more than 40 letters";
+    QTest::newRow("a quoted word over two lines") << "Zeilen.txt" << QByteArray("der Hund\r\n\"die\r\nKatze\"\r\n" + UserFiles::words(9))
+                                                  << "Line 2: the word \"die\" runs on over a line break; is a closing double quote (\") missing?";
     QTest::newRow("control characters") << "Steuer.txt" << QByteArray(UserFiles::words(9) + "\x1b[31m") << "This is not a text file.";
 }
 
