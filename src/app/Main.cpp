@@ -6,11 +6,13 @@
 
 #include "app/AppState.h"
 #include "app/Menu.h"
+#include "app/Settings.h"
 #include "ui/Screens.h"
 
 void Main(const QString& programFolder)
 {
     initAppState(programFolder);
+    loadSettings();
     showMenuAtStart();
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -318,6 +319,7 @@ void Help::toggleEffects()
     AppState& s = appState();
     s.SoundEffectsOn = !s.SoundEffectsOn;
     mnuEffects->setChecked(s.SoundEffectsOn);
+    saveSettings();
 }
 
 void Help::linkClicked()

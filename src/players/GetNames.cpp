@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "games/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
@@ -502,6 +503,7 @@ void GetNames::okClicked()
     s.NamesConfirmed = true;
     if (s.CurrentGame == 1)
         s.KeysConfirmed = true;
+    saveSettings();
     if (GameScreen* game = GameScreen::current())
         game->playersChanged();
     hide();

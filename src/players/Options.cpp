@@ -1,6 +1,7 @@
 #include "players/Options.h"
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "games/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Modal.h"
@@ -173,6 +174,7 @@ void Options::okClicked()
         s.CapitalKeyboard = Option6->isChecked();
     if (!Check3->isHidden())
         s.ShowKeyboard = Check3->isChecked();
+    saveSettings();
     hide();
 }
 

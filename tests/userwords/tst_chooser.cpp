@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "UserFiles.h"
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
@@ -271,7 +272,9 @@ void TestChooser::andere()
         QVERIFY(d.isHidden());
     });
 
-    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + s.AppDir});
+    // The first list is looked for in the user's own folders, never in the program's.
+    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + wordListStartFolder()});
+    QVERIFY(!rig.fileDialogs[0].endsWith(s.AppDir));
     QVERIFY(!s.TopicCancelled);
     QCOMPARE(s.UserFileInUse, usable);
     if (usable) {
