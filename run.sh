@@ -2,5 +2,6 @@
 # Installs what is missing, builds Lexikatz and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/scripts/setup.sh"
+# Only what it starts is built: the program and its sound module.
+"$root/scripts/setup.sh" --program
 exec "$root/build/program/lexikatz"

@@ -35,6 +35,8 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:/nonexistent/lexikatz-bench"
 
 out="$(mktemp -d)"
+# The program as it starts the first time, whatever the user set.
+export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data"
 probe="$build/bench/startup_probe"
 echo "Start-up, $runs runs each, taking turns, on $display ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
 for i in $(seq "$runs"); do

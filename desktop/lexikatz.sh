@@ -1,6 +1,7 @@
 #!/bin/sh
-# Starts Lexikatz from its program folder, where its words, pictures and sounds lie beside it.
-# Installed as bin/lexikatz; the program folder is lib/lexikatz under the same prefix.
+# Starts Lexikatz.
+# Installed as bin/lexikatz; the program is lib/lexikatz/lexikatz under the same prefix, and it
+# finds its words, pictures and sounds in share/lexikatz.
 here=$(dirname "$(readlink -f "$0")")
 program="$here/../lib/lexikatz/lexikatz"
 if [ ! -x "$program" ]; then
