@@ -71,6 +71,6 @@ QString folderWithSeparator(const QString& folder, QChar separator);
 void initAppState(const QString& programFolder);
 
 // The folder that holds the words, pictures and sounds for a program run from executableFolder:
-// that folder itself in the build folder; installed, where the executable lies in lib/lexikatz,
+// that folder itself in the build folder; installed, where the executable lies in libexec/lexikatz,
 // the architecture-independent share/lexikatz beside it.
 QString dataFolderFor(const QString& executableFolder);

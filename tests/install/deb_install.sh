@@ -79,7 +79,7 @@ case "$status" in
 esac
 left=$(while read -r f; do [ -f "$f" ] && echo "$f"; done <"$work/files")
 [ -z "$left" ] || fail "left behind: $(head -5 <<<"$left")"
-for d in /usr/lib/lexikatz /usr/share/lexikatz /usr/share/doc/lexikatz; do
+for d in /usr/libexec/lexikatz /usr/share/lexikatz /usr/share/doc/lexikatz; do
     [ ! -e "$d" ] || fail "left behind: $d"
 done
 apt-get purge -y -q lexikatz >/dev/null 2>&1

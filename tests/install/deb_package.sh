@@ -31,8 +31,8 @@ grep -q "\bpython3\b" <<<"$depends" && fail "python3 is a dependency"
 grep -q "\bpython3\b" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "python3 is not recommended"
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|/$||' >"$work/contents"
-for f in ./usr/bin/lexikatz ./usr/bin/lexikatz-make-word-list ./usr/lib/lexikatz/lexikatz \
-         ./usr/lib/lexikatz/lexikatz_sound.so ./usr/share/lexikatz/words_d.txt ./usr/share/lexikatz/about.html \
+for f in ./usr/bin/lexikatz ./usr/bin/lexikatz-make-word-list ./usr/libexec/lexikatz/lexikatz \
+         ./usr/libexec/lexikatz/lexikatz_sound.so ./usr/share/lexikatz/words_d.txt ./usr/share/lexikatz/about.html \
          ./usr/share/lexikatz/Pictures/menu.jpg ./usr/share/lexikatz/Sounds/Music.wav \
          ./usr/share/lexikatz/make_word_list ./usr/share/doc/lexikatz/copyright \
          ./usr/share/doc/lexikatz/changelog.gz ./usr/share/applications/org.lexikatz.Lexikatz.desktop \
@@ -43,9 +43,9 @@ for f in ./usr/bin/lexikatz ./usr/bin/lexikatz-make-word-list ./usr/lib/lexikatz
 done
 elsewhere=$(grep -v -e '^\./usr/' -e '^\./usr$' -e '^\./$' -e '^\.$' "$work/contents")
 [ -z "$elsewhere" ] && echo "everything lies under /usr" || fail "files outside /usr: $elsewhere"
-# Pictures and sounds are the same on every architecture: none in /usr/lib.
-media=$(grep -c -E '^\./usr/lib/.*\.(jpg|png|bmp|wav)$' "$work/contents")
-[ "$media" -eq 0 ] || fail "$media pictures or sounds under /usr/lib"
+# Pictures and sounds are the same on every architecture: none in /usr/lib or /usr/libexec.
+media=$(grep -c -E '^\./usr/(lib|libexec)/.*\.(jpg|png|bmp|wav)$' "$work/contents")
+[ "$media" -eq 0 ] || fail "$media pictures or sounds under /usr/lib or /usr/libexec"
 # Nothing for the package manager to run: no maintainer scripts (CPack adds ldconfig for libraries).
 scripts=$(dpkg-deb -I "$deb" | grep -o -E '\b(pre|post)(inst|rm)\b' | sort -u | tr '\n' ' ')
 [ -z "$scripts" ] || fail "maintainer scripts: $scripts"

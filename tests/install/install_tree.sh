@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs Lexikatz to a temporary prefix and checks the tree: the executable and its sound
-# module in lib/lexikatz, the data in share/lexikatz, the launchers, the desktop file, the
+# module in libexec/lexikatz, the data in share/lexikatz, the launchers, the desktop file, the
 # software-centre data and the icons, nothing outside the prefix. Validates the desktop file and
 # the metainfo where their tools are installed,
 # and starts the installed launcher: under the offscreen platform always, and under Xvfb, where
@@ -30,20 +30,20 @@ fi
 outside=$(grep -v "^$prefix/" "$build/install_manifest.txt")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
 
-for f in bin/lexikatz bin/lexikatz-make-word-list lib/lexikatz/lexikatz; do
+for f in bin/lexikatz bin/lexikatz-make-word-list libexec/lexikatz/lexikatz; do
     [ -x "$prefix/$f" ] || fail "$f is missing or cannot be run"
 done
-for f in lib/lexikatz/lexikatz_sound.so share/lexikatz/words_d.txt share/lexikatz/about.html \
+for f in libexec/lexikatz/lexikatz_sound.so share/lexikatz/words_d.txt share/lexikatz/about.html \
          share/lexikatz/make_word_list share/applications/$id.desktop \
          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
          share/doc/lexikatz/README.md share/doc/lexikatz/CREDITS share/doc/lexikatz/copyright \
          share/doc/lexikatz/changelog.gz; do
     [ -s "$prefix/$f" ] || fail "$f is missing"
 done
-# Only the executable and its module in lib/lexikatz; the data folder holds all of data/, file
+# Only the executable and its module in libexec/lexikatz; the data folder holds all of data/, file
 # for file.
-[ "$(ls "$prefix/lib/lexikatz" | tr '\n' ' ')" = "lexikatz lexikatz_sound.so " ] \
-    || fail "lib/lexikatz holds more than the program: $(ls "$prefix/lib/lexikatz" | head)"
+[ "$(ls "$prefix/libexec/lexikatz" | tr '\n' ' ')" = "lexikatz lexikatz_sound.so " ] \
+    || fail "libexec/lexikatz holds more than the program: $(ls "$prefix/libexec/lexikatz" | head)"
 diff <(cd "$source/data" && find . -type f | sort) \
      <(cd "$prefix/share/lexikatz" && find . -type f ! -name about.html ! -name make_word_list | sort) >"$work/data.diff" \
     || { fail "share/lexikatz differs from data/:"; head -20 "$work/data.diff"; }
