@@ -85,9 +85,10 @@ StartRequest parseCommandLine(const QStringList& arguments)
         problems.append(QStringLiteral("unknown argument \"%1\"").arg(a));
     if (problems.isEmpty() && !parser.p.errorText().isEmpty())
         problems.append(parser.p.errorText()); // "--game" without a name
-    if (parser.p.isSet(parser.game)) {
+    const QStringList games = parser.p.values(parser.game); // none for a "--game" at the end
+    if (!games.isEmpty()) {
         // The last one counts, as with every option.
-        const QString name = parser.p.values(parser.game).constLast();
+        const QString name = games.constLast();
         const int game = gameIndex(name);
         if (game < 0)
             problems.append(QStringLiteral("unknown game \"%1\"").arg(name));

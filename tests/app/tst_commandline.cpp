@@ -77,7 +77,8 @@ void TestCommandLine::earlyAnswers()
     QFETCH(int, answer);
     QCOMPARE(int(earlyAnswer(arguments)), answer);
     QVERIFY(helpText().startsWith(QStringLiteral("Usage: lexikatz [options]\n")));
-    QVERIFY(helpText().contains(QStringLiteral("snap, memory, ticktacktoe, guess, millionaire, hangman, jigsaw")));
+    QVERIFY(helpText().contains(QStringLiteral("--game <name>")));
+    QVERIFY(helpText().contains(QStringLiteral("hangman, jigsaw.")));
     QVERIFY(versionText().startsWith(QStringLiteral("lexikatz 3.")));
 }
 

@@ -265,6 +265,7 @@ void TestChooser::andere()
     s.TopicIndex = ZooIndex;
     const QString zooFile = s.WordFilePath;
     rig.fileDialogAnswers.push_back(path);
+    const QString startFolder = wordListStartFolder();
 
     openChooser(rig, [&](GetWords& d) {
         rig.advance(20);
@@ -273,7 +274,7 @@ void TestChooser::andere()
     });
 
     // The first list is looked for in the user's own folders, never in the program's.
-    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + wordListStartFolder()});
+    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + startFolder});
     QVERIFY(!rig.fileDialogs[0].endsWith(s.AppDir));
     QVERIFY(!s.TopicCancelled);
     QCOMPARE(s.UserFileInUse, usable);
