@@ -41,10 +41,10 @@ for f in libexec/lexikatz/lexikatz_sound.so share/lexikatz/words_d.txt share/lex
     [ -s "$prefix/$f" ] || fail "$f is missing"
 done
 # Only the executable and its module in libexec/lexikatz; the data folder holds all of data/, file
-# for file.
+# for file, but the notes on the artwork, which go with the documents.
 [ "$(ls "$prefix/libexec/lexikatz" | tr '\n' ' ')" = "lexikatz lexikatz_sound.so " ] \
     || fail "libexec/lexikatz holds more than the program: $(ls "$prefix/libexec/lexikatz" | head)"
-diff <(cd "$source/data" && find . -type f | sort) \
+diff <(cd "$source/data" && find . -type f ! -name ARTWORK.txt | sort) \
      <(cd "$prefix/share/lexikatz" && find . -type f ! -name about.html ! -name make_word_list | sort) >"$work/data.diff" \
     || { fail "share/lexikatz differs from data/:"; head -20 "$work/data.diff"; }
 # A PNG of each size, as large as its folder says (the width stands at bytes 16..19).
