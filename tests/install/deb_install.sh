@@ -47,13 +47,13 @@ shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 # The menu entry's command, then each action's, exactly as the desktop file has them; each must
 # show its window (the window titles in UTF-8: a dot for each byte of a letter that is no ASCII).
 desktop=/usr/share/applications/org.lexikatz.Lexikatz.desktop
-declare -A title=([""]='^Lexikatz$' [snap]='^Schnipp Schnapp$' [memory]='^Ged..chtnisspiel$'
+declare -A title=([main]='^Lexikatz$' [snap]='^Schnipp Schnapp$' [memory]='^Ged..chtnisspiel$'
                   [ticktacktoe]='^Ticktacktoe$' [guess]='^Rate mal !$' [millionaire]='^Million..r$'
                   [hangman]='^Galgen$' [jigsaw]='^Puzzlespiel$')
-section=""
+section=main
 while IFS= read -r line; do
     case "$line" in
-        "[Desktop Entry]") section="" ;;
+        "[Desktop Entry]") section=main ;;
         "[Desktop Action "*) section=${line#\[Desktop Action }; section=${section%]} ;;
         Exec=*)
             cmd=${line#Exec=}
