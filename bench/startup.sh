@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lexikatz's start measured against a bare Qt Widgets window of the menu's size, both on the same
 # private X display (Xvfb, no window manager) in the same run, taking turns. For each: time to the
 # window mapped, time to the first painted frame, CPU time used by then, and at the menu once the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the word-list kit, a Python program that lies with Lexikatz's data in share/lexikatz.
 # Python is only recommended by the package, so its absence is told here in plain words.
 here=$(dirname "$(readlink -f "$0")")

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Lexikatz.
 # Installed as bin/lexikatz; the program is libexec/lexikatz/lexikatz under the same prefix, and it
 # finds its words, pictures and sounds in share/lexikatz.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program under Xvfb: the main menu and each of the
 # seven games in play, started with --game and played as a child would, with xdotool.
 #   tools/screenshots.sh [OUTPUT_DIR]          (default docs/screenshots)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file an SPDX-License-Identifier line near its top: GPL-3.0-or-later for the
 # code, its build files, scripts, manual pages and the About page; CC0-1.0 for the desktop file
 # and the AppStream metainfo. The data (words, pictures, recordings), the fixtures, the fuzz

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package, installs it on this machine with its dependencies, starts the
 # installed program under Xvfb (the menu, then --game snap), and removes the package again,
 # checking that nothing of it stays behind. Needs root (or sudo), Xvfb and xdotool.

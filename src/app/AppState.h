@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one shared record: folders, the current word set, the game, the players and the
 // settings. Screens hand data to each other only through it. The settings are kept between runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: "--game NAME" starts Lexikatz straight into one game, as the launcher's
 // desktop actions do; "--help" and "--version" (-h, -v) are answered without a screen. Without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings that outlive a run, kept where Linux keeps them (QSettings, under ~/.config):
 // the sound-effect and music switches, the options, the players and the folder of the last word

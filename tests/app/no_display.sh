@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # --help and --version (and -h, -v) are answered on a machine without any screen: no DISPLAY, no
 # Wayland and no QT_QPA_PLATFORM, so the toolkit is never started.
 #   no_display.sh EXECUTABLE VERSION

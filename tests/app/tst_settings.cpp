@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings kept between runs, each test in a configuration folder of its own: the user's own
 // ~/.config is never read or written.
 #include <QApplication>

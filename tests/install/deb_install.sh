@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the package that deb_package made on this machine, starts the installed program the
 # way its menu entry and each of its desktop actions do (under Xvfb), then removes it and checks
 # that nothing is left for a purge. It changes the machine, so it runs only as root on CI (CI set)

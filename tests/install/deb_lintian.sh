@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lintian, pedantic and informational tags included, on the package that deb_package made:
 # it must report nothing at all. The package's overrides (debian/lintian-overrides) each say why.
 # Skipped where lintian is not installed.

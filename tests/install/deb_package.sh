@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package with CPack and checks it without installing it: its name, version and
 # dependencies, and that it holds the program, its data, the launchers and the desktop files under
 # /usr and nothing elsewhere. The package is left as OUT_DEB for the lintian test.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Lexikatz to a temporary prefix and checks the tree: the executable and its sound
 # module in libexec/lexikatz, the data in share/lexikatz, the launchers, the desktop file, the
 # software-centre data and the icons, nothing outside the prefix. Validates the desktop file and
