@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of bench/startup.sh: a bare Qt Widgets window of the menu's size (14010 x 10560
 // twips, 934 x 704 pixels), shown at once, doing nothing else.
 #include <QApplication>

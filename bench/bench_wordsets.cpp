@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long loading a topic takes with the real word file: the file is read from its beginning on
 // every load, so the last record is the slowest; the picture test reads nine JPEGs. And how long a
 // teacher's list takes to load, or to be refused when it is malformed or hostile.

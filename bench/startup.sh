@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lexikatz's start measured against a bare Qt Widgets window of the menu's size, both on the same
 # private X display (Xvfb, no window manager) in the same run, taking turns. For each: time to the
 # window mapped, time to the first painted frame, CPU time used by then, and at the menu once the
@@ -35,6 +36,8 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:/nonexistent/lexikatz-bench"
 
 out="$(mktemp -d)"
+# The program as it starts the first time, whatever the user set.
+export XDG_CONFIG_HOME="$out/config" XDG_DATA_HOME="$out/data"
 probe="$build/bench/startup_probe"
 echo "Start-up, $runs runs each, taking turns, on $display ($(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg))"
 for i in $(seq "$runs"); do

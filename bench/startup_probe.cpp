@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and measures, from outside, when its first window is mapped,
 // when the first frame is painted into it (the X damage extension reports the drawing), the CPU
 // time the program has used by then, and, once it has settled, its resident memory, its threads

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Starts Lexikatz from its program folder, where its words, pictures and sounds lie beside it.
-# Installed as bin/lexikatz; the program folder is lib/lexikatz under the same prefix.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts Lexikatz.
+# Installed as bin/lexikatz; the program is libexec/lexikatz/lexikatz under the same prefix, and it
+# finds its words, pictures and sounds in share/lexikatz.
 here=$(dirname "$(readlink -f "$0")")
-program="$here/../lib/lexikatz/lexikatz"
+program="$here/../libexec/lexikatz/lexikatz"
 if [ ! -x "$program" ]; then
     echo "lexikatz: the program is missing: $program" >&2
     exit 1

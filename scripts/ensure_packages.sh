@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the set-up scripts: ensure_packages NAME... installs the Debian packages of the list
 # that are not installed yet, and does nothing when all are there.
 ensure_packages() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sanitizer pass: builds everything with AddressSanitizer (leak checks on) and
 # UndefinedBehaviorSanitizer in build-sanitize/, and runs the whole CTest suite there. The first
 # report of either ends that test with a failure.

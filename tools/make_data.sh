@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds the program's data/ from tools/manifest.txt: the word-set file, the pictures,
 # the spoken words and letters, the effects, the menu music and the artwork, and the program's
 # icon in desktop/icons/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the menu tune as a MIDI file: "Alle meine Entchen" (a traditional German children's
 song, in the public domain), 10 bars at 150 beats a minute = 16 seconds, so that it loops
 with the menu's 16-second music timer."""

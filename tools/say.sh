@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # say.sh "OUT.wav<TAB>text": speaks a German text into a trimmed, normalised 22050 Hz mono 16-bit WAV.
 # de+f3 at 130 words a minute: the clearest of the voices tried, with headroom (klatt4 clipped).
 set -euo pipefail

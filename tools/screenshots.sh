@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program under Xvfb: the main menu and each of the
 # seven games in play, started with --game and played as a child would, with xdotool.
 #   tools/screenshots.sh [OUTPUT_DIR]          (default docs/screenshots)
@@ -16,6 +17,8 @@ done
 [ -x "$program" ] || { echo "no program at $program: build it first (./run.sh or cmake --build build)"; exit 1; }
 mkdir -p "$out"
 work=$(mktemp -d)
+# Settings of its own: the screenshots show the program as it starts the first time.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done

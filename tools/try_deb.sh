@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package, installs it on this machine with its dependencies, starts the
 # installed program under Xvfb (the menu, then --game snap), and removes the package again,
 # checking that nothing of it stays behind. Needs root (or sudo), Xvfb and xdotool.
@@ -30,7 +31,7 @@ $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-reco
     || { cat "$work/apt.log"; exit 1; }
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' lexikatz
 command -v lexikatz | grep -qx /usr/bin/lexikatz
-[ -x /usr/lib/lexikatz/lexikatz ] && [ -s /usr/lib/lexikatz/words_d.txt ]
+[ -x /usr/libexec/lexikatz/lexikatz ] && [ -s /usr/share/lexikatz/words_d.txt ]
 
 echo "== starting the installed program under Xvfb"
 exec 3>"$work/display"
@@ -70,7 +71,7 @@ $sudo dpkg -r lexikatz >"$work/remove.log" || { cat "$work/remove.log"; exit 1; 
 if dpkg-query -W -f='${Status}' lexikatz 2>/dev/null | grep -q installed; then
     echo "FAIL: still installed"; status=1
 fi
-for f in /usr/bin/lexikatz /usr/bin/lexikatz-make-word-list /usr/lib/lexikatz \
+for f in /usr/bin/lexikatz /usr/bin/lexikatz-make-word-list /usr/libexec/lexikatz /usr/share/lexikatz \
          /usr/share/applications/org.lexikatz.Lexikatz.desktop /usr/share/metainfo/org.lexikatz.Lexikatz.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/org.lexikatz.Lexikatz.svg /usr/share/doc/lexikatz; do
     if [ -e "$f" ]; then echo "FAIL: left behind: $f"; status=1; fi

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads tools/manifest.txt, checks it and writes what the other generator steps need.
 
     wordsets.py check                  check the manifest only

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppState.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 AppState& appState()
 {
@@ -23,4 +25,15 @@ void initAppState(const QString& programFolder)
     s.AppDir = folderWithSeparator(QDir::toNativeSeparators(programFolder), sep);
     s.SoundsDir = s.AppDir + QStringLiteral("Sounds") + sep;
     s.PicturesDir = s.AppDir + QStringLiteral("Pictures") + sep;
+}
+
+QString dataFolderFor(const QString& executableFolder)
+{
+    const QDir exe(executableFolder);
+    if (QFileInfo::exists(exe.filePath(QStringLiteral("words_d.txt"))))
+        return executableFolder;
+    const QString shared = QDir::cleanPath(exe.filePath(QStringLiteral("../../share/lexikatz")));
+    if (QFileInfo::exists(shared + QStringLiteral("/words_d.txt")))
+        return shared;
+    return executableFolder; // what is missing shows up where it is used
 }

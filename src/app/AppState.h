@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one shared record: folders, the current word set, the game, the players and the
-// settings. Screens hand data to each other only through it. Nothing of it is saved.
+// settings. Screens hand data to each other only through it. The settings are kept between runs
+// by app/Settings; the rest lasts for the run.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,6 +18,7 @@ struct AppState {
     int16_t TopicIndex = -1;
     QString TopicFolder;
     QString UserFileDir;
+    QString LastListFolder; // where the last list opened with "Andere" came from
     QString WordFilePath;
     std::array<QString, 9> Words;
     std::array<QString, 9> WordsUpper;
@@ -47,8 +50,9 @@ struct AppState {
     bool AcceptingInput = false;
     bool FlashPhase = false;
 
-    // Settings, for this run only.
-    bool MusicOn = false;
+    // Settings.
+    bool MusicOn = false;     // the music plays (from the menu's first half second on)
+    bool MusicSetting = true; // the music switch as the player left it
     bool SoundEffectsOn = true;
     int16_t Difficulty = 2;
     int16_t SnapInterval = 1500;
@@ -66,3 +70,8 @@ QString folderWithSeparator(const QString& folder, QChar separator);
 
 // Fills the folders from the program's own folder and gives every field its starting value.
 void initAppState(const QString& programFolder);
+
+// The folder that holds the words, pictures and sounds for a program run from executableFolder:
+// that folder itself in the build folder; installed, where the executable lies in libexec/lexikatz,
+// the architecture-independent share/lexikatz beside it.
+QString dataFolderFor(const QString& executableFolder);

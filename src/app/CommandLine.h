@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The optional command line: "--game NAME" starts Lexikatz straight into one game, as the
-// launcher's desktop actions do. Without arguments the program opens on its menu.
+// The command line: "--game NAME" starts Lexikatz straight into one game, as the launcher's
+// desktop actions do; "--help" and "--version" (-h, -v) are answered without a screen. Without
+// arguments the program opens on its menu.
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,13 @@ struct StartRequest {
     QString problem;  // an argument that was not understood; the program starts all the same
 };
 
+// What the arguments (those after the program's name) ask to be told before the program starts.
+enum class EarlyAnswer { None, Help, Version };
+EarlyAnswer earlyAnswer(const QStringList& arguments);
+QString helpText();    // "Usage: lexikatz [options]" with every option
+QString versionText(); // "lexikatz 3.1"
+
 // Reads the arguments that follow the program's name (Qt has taken out its own already).
-// "--help" is answered by main() before the toolkit starts.
 StartRequest parseCommandLine(const QStringList& arguments);
 
 // "usage: lexikatz [--game snap|memory|...]"

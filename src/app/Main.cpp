@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
 #include <QApplication>
@@ -6,11 +7,13 @@
 
 #include "app/AppState.h"
 #include "app/Menu.h"
+#include "app/Settings.h"
 #include "ui/Screens.h"
 
 void Main(const QString& programFolder)
 {
     initAppState(programFolder);
+    loadSettings();
     showMenuAtStart();
 }
 

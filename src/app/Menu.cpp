@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Menu.h"
 
 #include <QCloseEvent>
@@ -5,6 +6,7 @@
 #include <QPainter>
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "app/Sound.h"
 #include "games/GameScreen.h"
 #include "games/alltopic/Hangman.h"
@@ -161,11 +163,12 @@ void Menu::setQuarterSize(int i, int widthTwips, int heightTwips)
 void Menu::startMusicAndAnimation()
 {
     Timer1->disarm();
-    appState().MusicOn = true;
+    // A player who switched the music off last time hears none now.
+    appState().MusicOn = appState().MusicSetting;
     MusicTimer->setInterval(500);
     // A game chosen in the first half second (Space on the focused button) has hidden the menu:
     // the music then waits for the way back, which starts it because MusicOn is set.
-    if (!isHidden())
+    if (!isHidden() && appState().MusicOn)
         MusicTimer->arm();
     // A cover the player skipped needs no animation.
     if (!Quarter[0]->isHidden())
@@ -278,6 +281,8 @@ void Menu::musik()
         MusicTimer->arm();
         appState().MusicOn = true;
     }
+    appState().MusicSetting = appState().MusicOn;
+    saveSettings();
 }
 
 void Menu::notizen()

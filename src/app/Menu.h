@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: the program's home screen. It opens with a cover that wipes away from the middle,
 // plays the menu music, and sends the player to the seven games, the notes and the way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound playback: one WAV at a time, played in the background; a new sound cuts off the one
 // that plays. Callers test SoundEffectsOn themselves before an effect.

@@ -1,20 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "app/AppState.h"
 #include "app/CommandLine.h"
 #include "app/Main.h"
+#include "app/Settings.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 
 int main(int argc, char** argv)
 {
-    // Help needs no screen, so it is answered before the toolkit looks for one.
+    // Help and version need no screen, so they are answered before the toolkit looks for one.
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
-            std::printf("%s\n", qPrintable(commandLineUsage()));
-            return 0;
-        }
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    switch (earlyAnswer(arguments)) {
+    case EarlyAnswer::Help:
+        std::fputs(qPrintable(helpText()), stdout);
+        return 0;
+    case EarlyAnswer::Version:
+        std::printf("%s\n", qPrintable(versionText()));
+        return 0;
+    case EarlyAnswer::None:
+        break;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexikatz"));
     // The desktop file's name: Wayland desktops find the launcher and the icon through it.
@@ -28,7 +39,8 @@ int main(int argc, char** argv)
     // Fusion draws the same on every desktop, so the screens look as designed.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::installFontSubstitutions();
-    Main(QCoreApplication::applicationDirPath());
+    enableSettingsStore(true);
+    Main(dataFolderFor(QCoreApplication::applicationDirPath()));
     openRequestedGame(start);
     const int status = app.exec();
     // The screens go while the application still exists, so nothing of Qt outlives it.

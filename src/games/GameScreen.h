@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every game screen shares: a 14010 x 10560 twip window centred on the desktop, a play area
 // `Background` kept centred on every resize, the start timer the main menu arms, the way back to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/Help.h"
 
 #include <QDir>
@@ -5,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -319,6 +321,7 @@ void Help::toggleEffects()
     AppState& s = appState();
     s.SoundEffectsOn = !s.SoundEffectsOn;
     mnuEffects->setChecked(s.SoundEffectsOn);
+    saveSettings();
 }
 
 void Help::linkClicked()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: thirteen pages of notes in English, one for each game, the switch for the
 // sound effects, making your own word lists, and the About page.

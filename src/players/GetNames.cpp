@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/GetNames.h"
 
 #include <QKeyEvent>
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "games/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
@@ -503,6 +505,7 @@ void GetNames::okClicked()
     s.NamesConfirmed = true;
     if (s.CurrentGame == 1)
         s.KeysConfirmed = true;
+    saveSettings();
     if (GameScreen* game = GameScreen::current())
         game->playersChanged();
     hide();

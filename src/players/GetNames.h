@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player set-up: one or two players, their names and their Snap keys, typed on the real
 // keyboard or on an on-screen keyboard of large keys.

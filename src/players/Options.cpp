@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/Options.h"
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "games/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Modal.h"
@@ -174,6 +176,7 @@ void Options::okClicked()
         s.CapitalKeyboard = Option6->isChecked();
     if (!Check3->isHidden())
         s.ShowKeyboard = Check3->isChecked();
+    saveSettings();
     hide();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog: the computer's level, Snap's speed, the word display of noughts and crosses
 // and of the guessing game, capital or small letters, and the on-screen keyboard. It shows only

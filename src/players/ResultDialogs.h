@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small result dialogs the games show: the winner of a game (WinGame), the winner of Snap's
 // pot (WinPoints), and Memory's news after two boxes were turned (MemMatch). Each keeps the

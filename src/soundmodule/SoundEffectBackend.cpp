@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's sound through Qt Multimedia, built as a module of its own that the program loads
 // with its first sound: Qt Multimedia and the sound libraries under it then cost nothing before
 // the menu's first frame.

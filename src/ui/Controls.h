@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small building blocks of the screens: flat coloured buttons, clickable labels, picture boxes
 // and the window helpers that every screen shares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every dialog of the program behaves under a window manager, whatever the window manager
 // offers: a title bar without minimise or maximise buttons, the window manager's close and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal dialog of the program is shown through showModal(). The program shows the dialog
 // and runs a nested event loop until the dialog hides (the screens behind keep ticking). Tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading pictures (JPEG, BMP) into the screens' picture boxes; every load says whether it worked.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one source of random numbers: uniform in [0, 1), seeded from the clock.
 #include <cstdint>

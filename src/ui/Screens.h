@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of screens: each screen is created the first time it is referred to and then lives
 // for the whole run. screen<Snap>() is the lazy accessor of every screen.

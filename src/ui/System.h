@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few calls that reach outside the program's windows: the warning beep, the message box,
 // the file-open dialog and opening an address in the user's browser. Each can be replaced in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Interval timers of the screens. A timer is armed or disarmed and ticks every `interval` ms while
 // armed; setting the interval of an armed timer restarts its countdown. Ticks are scheduled by a

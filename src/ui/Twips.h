@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measures and colours are written as the screen tables give them: twips (15 to a pixel)
 // and colours in the 0x00BBGGRR form.

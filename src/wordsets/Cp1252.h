@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252, the character set of every word file. Bytes 0x80-0x9F have their own table; the
 // rest is Latin-1. The character rules that speak of codes work on these codes.

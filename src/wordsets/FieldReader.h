@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a word file field by field: the one reader of the word-set file and of users' lists.
 //  - A field ends at a comma or a line break (LF, CR or CRLF).

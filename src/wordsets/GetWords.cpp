@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordsets/GetWords.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -103,9 +106,13 @@ void GetWords::loadEntry(int i)
     if (i == TopicCatalogue::OtherEntry) {
         const int16_t topicBefore = s.TopicIndex;
         s.TopicIndex = -1;
-        const QString path = ui::openFileDialog(QStringLiteral("Open"), QStringLiteral("Text Files (*.txt)"), s.AppDir);
+        const QString path =
+            ui::openFileDialog(QStringLiteral("Open"), QStringLiteral("Text Files (*.txt)"), wordListStartFolder());
         if (path.isEmpty())
             return; // cancelled: the chooser stays open
+        // Also a list that fails: its folder is where the teacher mends it and opens it again.
+        s.LastListFolder = QFileInfo(path).absolutePath();
+        saveSettings();
         // A list that fails to load leaves the set, and the topic, chosen before.
         const QString fileBefore = s.WordFilePath;
         s.WordFilePath = path;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topic chooser "Themen": the 78 built-in topics and "Andere" (a word file of the user's own)
 // in five columns. It loads the chosen set into AppState before it closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in topics: German title (also the key of its record in words_d.txt), English tool
 // tip, and the place of its label in the topic chooser (column and row, from 1). Entry 78,

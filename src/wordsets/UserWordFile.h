@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A word list of the user's own: any text file of 9 to 101 words, with a picture and a recording
 // beside it for each word, named after the file and the word's place in it (Tiere0.jpg ...); or

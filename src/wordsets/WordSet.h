@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current word set: loading a built-in topic, the character rules of both loaders, and where
 // every game finds the picture and the recording of a word.

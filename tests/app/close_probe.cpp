@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program on the real clock and sound, takes one screen into a given state and
 // closes its window the way a window manager does; the program must then end with status 0.
 //   close_probe <program folder> <game 0..7> <start|round|browser|dialog>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closes every screen in each of its states and checks that the program ends with status 0,
 # first without a sound server and then, when pulseaudio is installed, with a private one on a
 # null sink (a sound playing at exit is what used to crash it).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program, checks that it is still running after a few seconds, then ends it.
 exe="$1"
 "$exe" >smoke.log 2>&1 &

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
 #include "TestSupport.h"
@@ -13,6 +14,8 @@ class TestCommandLine : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void earlyAnswers_data();
+    void earlyAnswers();
     void startsStraightIntoTheGame_data();
     void startsStraightIntoTheGame();
     void withoutArgumentsTheMenuOpens();
@@ -50,6 +53,34 @@ void TestCommandLine::parse()
     QCOMPARE(!r.problem.isEmpty(), problem);
     // The usage names every game the desktop actions use.
     QVERIFY(commandLineUsage().startsWith(QStringLiteral("usage: lexikatz [--game snap|memory|")));
+}
+
+void TestCommandLine::earlyAnswers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("answer");
+    const int none = int(EarlyAnswer::None), help = int(EarlyAnswer::Help), version = int(EarlyAnswer::Version);
+    QTest::newRow("none") << QStringList() << none;
+    QTest::newRow("--help") << QStringList{"--help"} << help;
+    QTest::newRow("-h") << QStringList{"-h"} << help;
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("-v") << QStringList{"-v"} << version;
+    QTest::newRow("help beside a game") << QStringList{"--game", "snap", "--help"} << help;
+    QTest::newRow("a game") << QStringList{"--game", "snap"} << none;
+    // Qt's own options are no bundles of one-letter options: -reverse holds no -v.
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << none;
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << none;
+}
+
+void TestCommandLine::earlyAnswers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, answer);
+    QCOMPARE(int(earlyAnswer(arguments)), answer);
+    QVERIFY(helpText().startsWith(QStringLiteral("Usage: lexikatz [options]\n")));
+    QVERIFY(helpText().contains(QStringLiteral("--game <name>")));
+    QVERIFY(helpText().contains(QStringLiteral("hangman, jigsaw.")));
+    QVERIFY(versionText().startsWith(QStringLiteral("lexikatz 3.")));
 }
 
 void TestCommandLine::startsStraightIntoTheGame_data()

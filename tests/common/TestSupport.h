@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every screen test installs: the virtual clock, a scripted random source, a recording sound
 // back end, recorded beeps, messages, addresses and file dialogs, and a modal runner that hands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the installation's data in data/: the word sets as the program reads them, and that
 // every picture and recording a game may ask for is there and usable.
 #include "wordsets/FieldReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a Qt application for the picture readers, the program's messages
 // counted instead of shown, a random source that repeats itself run after run, small pictures to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field reader over any bytes: it comes to an end, keeps every field within its limit, and
 // reads the same fields whether the device hands it the bytes in blocks or a few at a time.
 #include <QBuffer>

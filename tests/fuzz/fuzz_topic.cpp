@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic loader over any word-set file in a program folder whose pictures are all there: it
 // loads the record of the title asked for, nine words with their capitals, or says what is
 // missing and leaves no set loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader of a user's word list over any file, in a folder where every word's picture is
 // there: it loads nine distinct words of the file, or says why not and keeps the set that was
 // loaded before.

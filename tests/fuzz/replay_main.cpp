@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without libFuzzer: runs every file named on the command line, or found in a folder named
 // there, through the fuzz target once. Options ("-runs=0") are libFuzzer's and are passed over.
 #include <QDirIterator>

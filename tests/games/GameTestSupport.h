@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the topic game tests: players, a loaded word set, and dialogs answered the way
 // a player would answer them.

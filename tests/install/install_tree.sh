@@ -1,7 +1,9 @@
 #!/bin/bash
-# Installs Lexikatz to a temporary prefix and checks the tree: the program folder whole under
-# lib/lexikatz, the launcher, the desktop file, the software-centre data and the icons, nothing
-# outside the prefix. Validates the desktop file and the metainfo where their tools are installed,
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs Lexikatz to a temporary prefix and checks the tree: the executable and its sound
+# module in libexec/lexikatz, the data in share/lexikatz, the launchers, the desktop file, the
+# software-centre data and the icons, nothing outside the prefix. Validates the desktop file and
+# the metainfo where their tools are installed,
 # and starts the installed launcher: under the offscreen platform always, and under Xvfb, where
 # Xvfb and xdotool are installed, to see the menu window and Snap's window with the menu hidden.
 #   install_tree.sh BUILD_DIR SOURCE_DIR
@@ -18,6 +20,8 @@ cleanup() {
 }
 trap cleanup EXIT
 id=org.lexikatz.Lexikatz
+# The installed program keeps its settings here, not in the user's own ~/.config.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
     cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1
@@ -27,18 +31,23 @@ fi
 outside=$(grep -v "^$prefix/" "$build/install_manifest.txt")
 [ -z "$outside" ] || fail "installed outside the prefix: $outside"
 
-for f in bin/lexikatz bin/lexikatz-make-word-list lib/lexikatz/lexikatz; do
+for f in bin/lexikatz bin/lexikatz-make-word-list libexec/lexikatz/lexikatz; do
     [ -x "$prefix/$f" ] || fail "$f is missing or cannot be run"
 done
-for f in lib/lexikatz/words_d.txt lib/lexikatz/about.html share/applications/$id.desktop \
+for f in libexec/lexikatz/lexikatz_sound.so share/lexikatz/words_d.txt share/lexikatz/about.html \
+         share/lexikatz/make_word_list share/applications/$id.desktop \
          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-         share/doc/lexikatz/README.md share/doc/lexikatz/CREDITS; do
+         share/doc/lexikatz/README.md share/doc/lexikatz/CREDITS share/doc/lexikatz/copyright \
+         share/doc/lexikatz/changelog.gz; do
     [ -s "$prefix/$f" ] || fail "$f is missing"
 done
-# The program folder holds all of data/, file for file.
-diff <(cd "$source/data" && find . -type f | sort) \
-     <(cd "$prefix/lib/lexikatz" && find . -type f ! -name lexikatz ! -name lexikatz-read-list ! -name lexikatz_sound.so ! -name about.html | sort) >"$work/data.diff" \
-    || { fail "the program folder differs from data/:"; head -20 "$work/data.diff"; }
+# Only the executable and its module in libexec/lexikatz; the data folder holds all of data/, file
+# for file, but the notes on the artwork, which go with the documents.
+[ "$(ls "$prefix/libexec/lexikatz" | tr '\n' ' ')" = "lexikatz lexikatz-read-list lexikatz_sound.so " ] \
+    || fail "libexec/lexikatz holds more than the program: $(ls "$prefix/libexec/lexikatz" | head)"
+diff <(cd "$source/data" && find . -type f ! -name ARTWORK.txt | sort) \
+     <(cd "$prefix/share/lexikatz" && find . -type f ! -name about.html ! -name make_word_list | sort) >"$work/data.diff" \
+    || { fail "share/lexikatz differs from data/:"; head -20 "$work/data.diff"; }
 # A PNG of each size, as large as its folder says (the width stands at bytes 16..19).
 for s in 16 22 24 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${s}x${s}/apps/$id.png"
@@ -57,7 +66,7 @@ for page in man6/lexikatz.6 man1/lexikatz-make-word-list.1; do
 done
 # The installed kit finds Lexikatz's reader beside the program and answers with its version.
 kit_version=$("$prefix/bin/lexikatz-make-word-list" --version 2>&1)
-reader_version=$("$prefix/lib/lexikatz/lexikatz-read-list" --version 2>&1)
+reader_version=$("$prefix/libexec/lexikatz/lexikatz-read-list" --version 2>&1)
 [ -n "${reader_version##* }" ] && [ "$kit_version" = "lexikatz-make-word-list ${reader_version##* }" ] \
     || fail "the installed kit's --version answered: $kit_version"
 echo "tree checked: $(find "$prefix" -type f | wc -l) files under the prefix"
@@ -75,9 +84,21 @@ if command -v appstreamcli >/dev/null; then
 else
     echo "appstreamcli is not installed: not checked"
 fi
+if command -v appstream-util >/dev/null; then
+    appstream-util validate-relax --nonet "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstream-util validate-relax"
+else
+    echo "appstream-util is not installed: not checked"
+fi
 
-# The launcher answers --help without a screen, and starts the program from its folder.
-"$prefix/bin/lexikatz" --help | grep -q '^usage: lexikatz \[--game snap|' || fail "lexikatz --help"
+# The launcher answers --help without a screen, and starts the program, which finds its data.
+env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/lexikatz" --help | grep -q '^Usage: lexikatz \[options\]' \
+    || fail "lexikatz --help"
+# The kit's launcher runs the kit where Python is, and says what is missing where it is not.
+"$prefix/bin/lexikatz-make-word-list" --help >/dev/null 2>&1 || fail "lexikatz-make-word-list --help"
+mkdir -p "$work/nopython"
+for tool in sh dirname readlink; do ln -s "$(command -v $tool)" "$work/nopython/$tool"; done
+msg=$(PATH="$work/nopython" "$prefix/bin/lexikatz-make-word-list" --help 2>&1)
+grep -q "needs Python 3" <<<"$msg" || fail "the kit without Python: $msg"
 QT_QPA_PLATFORM=offscreen "$prefix/bin/lexikatz" >"$work/offscreen.log" 2>&1 &
 pid=$!; pids+=($pid)
 sleep 3

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the word-list kit tools/make_word_list.
 
     test_kit.py KIT rules          the reading rules, and a run without the kit's tools (needs

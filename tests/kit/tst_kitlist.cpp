@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list that the kit made (tests/kit/test_kit.py make) is opened through "Andere" and
 // played in Snap: its umlauts, its pictures and its recordings arrive in the game.
 #include <QFile>

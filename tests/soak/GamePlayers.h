@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted players of whole games, under the virtual clock: each opens its game from the menu as
 // a child would, plays it from Beginnen to its result, and names every rule of the game that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ticktacktoe: the players click words of free squares. Rules: every square is free or one
 // player's, the players' squares differ by at most one, the moves are counted, each word box
 // shows a word of the set once, and the result names the owner of a line, or nobody on a full

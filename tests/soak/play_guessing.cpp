@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rate mal !: the players type the word of the next picture, right about half the time. Rules:
 // no score below zero, the points are the pictures named, the score labels show them, every
 // picture is once in the hidden order, the player's right answers are all counted, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Galgen: the player guesses letters of the word more often than not, and now and then clicks a
 // letter while the last one is still being checked. Rules: at most eight wrong letters, the word
 // shows only letters that were chosen, every chosen letter is used up, the wrong ones are counted,

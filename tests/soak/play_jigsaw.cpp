@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzlespiel: the player names the picture after a few wrong attempts, or never. Rules: the
 // answer field keeps the answer's length, the pieces lifted are at least the two of the start
 // and grow by one a wrong attempt, the attempt and the score stay in range, and the score is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gedächtnisspiel: the players turn over covered boxes, and now and then remember where the
 // partner of the first box lies. Rules: every box is covered, turned over or won; at most two are
 // turned over, the turn's own; won boxes come in pairs, two for each point; and the winner has

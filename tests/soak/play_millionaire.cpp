@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Millionär: the player knows most answers and takes a while over Weiter. Rules: the four boxes
 // show four different words of the set in a true shuffle, the right box holds the picture's word,
 // and the result names the amount of the answers the player got right.

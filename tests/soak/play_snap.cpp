@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snap: the players snap on a match (quicker or slower), now and then on no match, and pause.
 // Rules: no score or pot below zero, the pot and the points add up to 50, the labels show them,
 // the words shown are the drawn ones, and a winner has all 50 points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: many whole games of every finished game, played by the scripted players under the
 // virtual clock in the real program folder. It prints the games played, the time a game takes
 // and how resident memory grew, and fails only on a crash, a hang, a broken rule of a game, or a

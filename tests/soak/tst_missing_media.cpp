@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every finished game played from its start in a copy of the program folder from which one kind
 // of file has been taken away: no crash and no hang, a message that names what is missing where
 // the player must be told, and whole games wherever the game can still be played.

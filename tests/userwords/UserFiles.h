@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Users' word files made on the spot in a temporary folder: a list of fields and a tiny picture
 // for each position that should have one.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
 #include "TestSupport.h"
 #include "UserFiles.h"
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
@@ -264,6 +266,7 @@ void TestChooser::andere()
     s.TopicIndex = ZooIndex;
     const QString zooFile = s.WordFilePath;
     rig.fileDialogAnswers.push_back(path);
+    const QString startFolder = wordListStartFolder();
 
     openChooser(rig, [&](GetWords& d) {
         rig.advance(20);
@@ -271,7 +274,9 @@ void TestChooser::andere()
         QVERIFY(d.isHidden());
     });
 
-    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + s.AppDir});
+    // The first list is looked for in the user's own folders, never in the program's.
+    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + startFolder});
+    QVERIFY(!rig.fileDialogs[0].endsWith(s.AppDir));
     QVERIFY(!s.TopicCancelled);
     QCOMPARE(s.UserFileInUse, usable);
     if (usable) {

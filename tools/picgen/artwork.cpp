@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special pictures (player marks, the stucco cover, the question mark) and the menu's artwork.
 #include "picgen.h"
 

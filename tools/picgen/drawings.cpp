@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings for words that no emoji shows well. Each one is drawn in a 100 x 100 unit
 // square centred in its slot (it may reach a little beyond it sideways when it stands alone).
 #include "picgen.h"

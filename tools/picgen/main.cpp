@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picgen: renders the word pictures, the special pictures and the contact sheets.
 //   picgen pictures JOBS.tsv          lines: out.jpg <tab> topic index <tab> picture recipe
 //   picgen artwork PICTURESDIR        blue/red marks, stucco, question mark, menu and cover

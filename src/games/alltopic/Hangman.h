@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Galgen": hangman on a German word from a random topic, with spoken letters. Each wrong letter
 // adds a part to the hanged man; eight lose the game, and the lost figure swings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Puzzlespiel": name the picture while jigsaw pieces are lifted one by one. Ten pictures a game,
 // each from a random topic; the fewer attempts, the more points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer field of "Puzzlespiel". It holds exactly as many characters as the answer, a "?" for
 // every letter still to be found, and is edited in overwrite mode by the rules below, never by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve interlocking pieces that cover a word's picture in "Puzzlespiel": three rows of
 // four over the 250 x 180 pixel picture. Every cut between two pieces is one curve that both

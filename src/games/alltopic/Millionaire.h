@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Millionär": fifteen picture questions with four words each, on a money ladder up to a pretend
 // million euros.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-player games draw their words from all the built-in topics: a random topic loaded
 // with the ordinary loader, a random word of it, and the short topic title they show.

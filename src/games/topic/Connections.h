@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Ticktacktoe": noughts and crosses on the pictures of the word set. A square is taken by
 // clicking the word of its picture; three squares of one colour in a line win.

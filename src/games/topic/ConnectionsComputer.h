@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's choice of square in "Ticktacktoe". Squares are numbered 0..8 row by row from the
 // top left; on the board 0 is free, 1 the person's and 2 the computer's.

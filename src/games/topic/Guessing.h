@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Rate mal !": the nine pictures of the set in a hidden order that stays fixed for the game. The
 // player whose turn it is types the word of the picture that comes next; the picture is then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Gedächtnisspiel": Pairs: eighteen covered boxes hide the nine pictures twice. Players take
 // turns to turn over two boxes; a pair is won and the player goes again. In one-player mode the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Schnipp Schnapp": two pictures change in turn; the first player to press their key on a match
 // wins the pot.

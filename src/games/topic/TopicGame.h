@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame the four topic games share: the start-up chain that makes sure there are players and
 // a word set, the button bar, the word browser and the ways back to the menu. Each game completes

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The settings that outlive a run, kept where Linux keeps them (QSettings, under ~/.config):
+// the sound-effect and music switches, the options, the players and the folder of the last word
+// list. Only the program turns the store on; everything else (tests, probes) changes AppState
+// alone and writes nothing.
+#include <QString>
+
+// Turns saving and loading on or off (off at start).
+void enableSettingsStore(bool on);
+bool settingsStoreEnabled();
+
+// Reads the stored settings into AppState. A value that is missing or out of range keeps the
+// starting value, so a damaged file costs only what is damaged.
+void loadSettings();
+
+// Writes AppState's settings; called by the few places that change one.
+void saveSettings();
+
+// Where "Andere" opens: the folder the last list came from while it exists, otherwise the
+// user's Documents folder (the home folder where there is none).
+QString wordListStartFolder();

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings kept between runs, each test in a configuration folder of its own: the user's own
+// ~/.config is never read or written.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "app/AppState.h"
+#include "app/Main.h"
+#include "app/Menu.h"
+#include "app/Settings.h"
+#include "help/Help.h"
+#include "ui/Screens.h"
+#include "wordsets/GetWords.h"
+
+namespace {
+QTemporaryDir* home = nullptr;
+
+QString configFile() { return QSettings(QStringLiteral("Lexikatz"), QStringLiteral("Lexikatz")).fileName(); }
+QString documents() { return home->path() + QStringLiteral("/Dokumente"); }
+
+// A run of the program as far as its settings go: a fresh AppState, then what was stored.
+void restart()
+{
+    initAppState(fixtureDir());
+    loadSettings();
+}
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void survivesARestart();
+    void damagedValuesKeepTheStartingValues_data();
+    void damagedValuesKeepTheStartingValues();
+    void andereStartsInDocumentsThenInTheLastFolder();
+    void switchedOffStoreWritesNothing();
+};
+
+void TestSettings::init()
+{
+    QVERIFY2(configFile().startsWith(home->path()), qPrintable(configFile()));
+    QFile::remove(configFile());
+    enableSettingsStore(true);
+}
+
+void TestSettings::cleanup() { enableSettingsStore(false); }
+
+void TestSettings::survivesARestart()
+{
+    {
+        TestRig rig;
+        Main(fixtureDir());
+        rig.advance(500);
+        QVERIFY(appState().MusicOn);
+        // The switches as a player turns them.
+        ui::screen<Menu>().musik();
+        QVERIFY(!appState().MusicOn);
+        ui::screen<Help>().toggleEffects();
+        AppState& s = appState();
+        s.SnapInterval = 2200;
+        s.Difficulty = 3;
+        s.WordListOption = false;
+        s.CapitalKeyboard = true;
+        s.ShowKeyboard = true;
+        s.TwoPlayers = true;
+        s.PlayerNameA = QStringLiteral("Jürgen");
+        s.PlayerNameB = QStringLiteral("Zoë");
+        s.PlayerKeyA = 'q';
+        s.PlayerKeyB = 'p';
+        saveSettings();
+        // A list chosen with "Andere" (missing here, which does not matter for its folder).
+        rig.fileDialogAnswers.push_back(home->path() + QStringLiteral("/Listen/Tiere.txt"));
+        QDir(home->path()).mkdir(QStringLiteral("Listen"));
+        ui::screen<GetWords>().loadEntry(78);
+    }
+
+    TestRig rig;
+    Main(fixtureDir());
+    const AppState& s = appState();
+    QVERIFY(!s.MusicSetting);
+    QVERIFY(!s.SoundEffectsOn);
+    QCOMPARE(s.SnapInterval, int16_t(2200));
+    QCOMPARE(s.Difficulty, int16_t(3));
+    QVERIFY(!s.WordListOption && s.CapitalKeyboard && s.ShowKeyboard);
+    QVERIFY(s.TwoPlayers);
+    QCOMPARE(s.PlayerNameA, QStringLiteral("Jürgen"));
+    QCOMPARE(s.PlayerNameB, QStringLiteral("Zoë"));
+    QCOMPARE(s.PlayerKeyA, int16_t('q'));
+    QCOMPARE(s.PlayerKeyB, int16_t('p'));
+    QVERIFY(s.NamesConfirmed && s.KeysConfirmed);
+    QCOMPARE(wordListStartFolder(), home->path() + QStringLiteral("/Listen"));
+    // Music switched off last time stays off when the menu's first half second is over.
+    rig.advance(600);
+    QVERIFY(!s.MusicOn);
+    QVERIFY(!ui::screen<Menu>().MusicTimer->isArmed());
+    QVERIFY(rig.sound.names().isEmpty());
+    // And on again.
+    ui::screen<Menu>().musik();
+    restart();
+    QVERIFY(appState().MusicSetting);
+}
+
+void TestSettings::damagedValuesKeepTheStartingValues_data()
+{
+    QTest::addColumn<QStringList>("entries"); // key=value
+    QTest::addColumn<QString>("expected");    // effects,music,interval,difficulty,nameA,nameB,keyA,keyB
+    QTest::newRow("nothing stored") << QStringList() << "1,1,1500,2,,,0,0";
+    QTest::newRow("not a switch") << QStringList{"sound/effects=maybe", "sound/music=0"} << "1,1,1500,2,,,0,0";
+    QTest::newRow("out of range") << QStringList{"options/snapInterval=99999", "options/difficulty=7"}
+                                  << "1,1,1500,2,,,0,0";
+    QTest::newRow("not numbers") << QStringList{"options/snapInterval=schnell", "options/difficulty="}
+                                 << "1,1,1500,2,,,0,0";
+    QTest::newRow("edges of the slider") << QStringList{"options/snapInterval=1000", "options/difficulty=1"}
+                                         << "1,1,1000,1,,,0,0";
+    QTest::newRow("one name: no players") << QStringList{"players/nameA=Anna", "players/keyA=97"}
+                                          << "1,1,1500,2,,,0,0";
+    QTest::newRow("two names, one key") << QStringList{"players/nameA=Anna", "players/nameB=Ben", "players/keyA=97"}
+                                        << "1,1,1500,2,Anna,Ben,0,0";
+    QTest::newRow("the same key twice")
+        << QStringList{"players/nameA=Anna", "players/nameB=Ben", "players/keyA=97", "players/keyB=97"}
+        << "1,1,1500,2,Anna,Ben,0,0";
+    QTest::newRow("a name too long") << QStringList{"players/nameA=" + QString(40, u'x'), "players/nameB=Ben"}
+                                     << "1,1,1500,2," + QString(25, u'x') + ",Ben,0,0";
+}
+
+void TestSettings::damagedValuesKeepTheStartingValues()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, expected);
+    {
+        QSettings st(QStringLiteral("Lexikatz"), QStringLiteral("Lexikatz"));
+        for (const QString& e : entries)
+            st.setValue(e.section(u'=', 0, 0), e.section(u'=', 1));
+    }
+    restart();
+    const AppState& s = appState();
+    const QString got = QStringList{QString::number(s.SoundEffectsOn), QString::number(s.MusicSetting),
+                                    QString::number(s.SnapInterval), QString::number(s.Difficulty), s.PlayerNameA,
+                                    s.PlayerNameB, QString::number(s.PlayerKeyA), QString::number(s.PlayerKeyB)}
+                            .join(u',');
+    QCOMPARE(got, expected);
+    QCOMPARE(s.KeysConfirmed, s.PlayerKeyA != 0);
+}
+
+void TestSettings::andereStartsInDocumentsThenInTheLastFolder()
+{
+    TestRig rig;
+    restart();
+    rig.fileDialogAnswers = {QString(), QString(), QString()};
+    GetWords& chooser = ui::screen<GetWords>();
+    chooser.loadEntry(78); // cancelled
+    const QString lists = home->path() + QStringLiteral("/Klasse 3b");
+    QVERIFY(QDir().mkpath(lists));
+    appState().LastListFolder = lists;
+    chooser.loadEntry(78);
+    // A folder that is gone: Documents again.
+    QVERIFY(QDir(lists).removeRecursively());
+    chooser.loadEntry(78);
+    const QString head = QStringLiteral("Open|Text Files (*.txt)|");
+    QCOMPARE(rig.fileDialogs, QStringList({head + documents(), head + lists, head + documents()}));
+}
+
+void TestSettings::switchedOffStoreWritesNothing()
+{
+    TestRig rig;
+    enableSettingsStore(false);
+    appState().Difficulty = 3;
+    saveSettings();
+    QVERIFY(!QFile::exists(configFile()));
+    QSettings(QStringLiteral("Lexikatz"), QStringLiteral("Lexikatz")).setValue(QStringLiteral("options/difficulty"), 1);
+    restart();
+    QCOMPARE(appState().Difficulty, int16_t(2));
+}
+
+int main(int argc, char** argv)
+{
+    // Set before Qt reads them: the configuration and data folders, and a Documents folder.
+    QTemporaryDir dir;
+    home = &dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
+    QDir(dir.path()).mkpath(QStringLiteral("config"));
+    QDir(dir.path()).mkpath(QStringLiteral("Dokumente"));
+    QFile dirs(dir.path() + QStringLiteral("/config/user-dirs.dirs"));
+    if (!dirs.open(QIODevice::WriteOnly))
+        return 1;
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents()) + "\"\n");
+    dirs.close();
+    QApplication app(argc, argv);
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings.moc"
