@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's list of ten huge photographs: how long opening it takes and how much memory the
 // program holds while its pictures are shown, for pictures just under the size limit and for
 // pictures over it (refused at once). Prints figures; asserts nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Labels that show their text as it is. Words, player names and file names come from outside and
 // may look like HTML; QLabel's automatic format would render them (an <img> of a device can hang

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KVTML 2.0, the XML word lists of the free vocabulary trainers: for each entry a text per
 // language and optionally a picture and a recording. Lexikatz takes the German text of every

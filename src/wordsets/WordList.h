@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A teacher's word list as read from its file, before any word is drawn. One reader serves the
 // program's "Andere" and the word-list kit (through lexikatz-read-list), so both read a list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of teachers' lists over any bytes: the KVTML reader and the table reader come to
 // an end, keep every word within the field limit, and let through no picture or recording path
 // that climbs out of the list's folder or names anything but an ordinary file.

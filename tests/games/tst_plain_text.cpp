@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words and player names that look like HTML are shown as they are, in every game and dialog:
 // an <img> of a device rendered as rich text would hang the program or eat its memory.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A teacher's list the way a player reaches it: the topic chooser opened by a game, "Andere"
 // double-clicked and the list chosen in its file dialog; then Snap begun with two players.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KVTML lists opened through "Andere": read with their own pictures and recordings, every bad
 // file refused with a message that says why while the set loaded before stays.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexikatz-read-list: reads a word list with the program's own reader and prints what it found
 // as JSON, so that the word-list kit reads every list exactly as Lexikatz does.
 //   lexikatz-read-list FILE       0: read (a word's own problem is in its entry), 1: unreadable
