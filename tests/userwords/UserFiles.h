@@ -61,7 +61,9 @@ inline void writeMedia(const QString& path)
     if (path.endsWith(QStringLiteral(".wav"))) {
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        QByteArray wav("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00\x02\x00\x10\x00data\x00\x00\x00\x00", 44);
+        // Split where a letter follows, or "\x00da" would be read as one escape.
+        QByteArray wav("RIFF\x24\x00\x00\x00" "WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00\x80\x3e\x00\x00"
+                       "\x02\x00\x10\x00" "data\x00\x00\x00\x00", 44);
         f.write(wav);
         return;
     }
