@@ -9,8 +9,6 @@
 #include "app/AppState.h"
 #include "app/Sound.h"
 #include "games/alltopic/RandomTopic.h"
-#include "help/Help.h"
-#include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -20,7 +18,6 @@
 #include "wordsets/WordSet.h"
 
 namespace {
-constexpr uint32_t BarColour = 0x00C0C000;
 constexpr uint32_t LetterColour = 0x00FF8080;
 constexpr uint32_t FigureColour = 0x00FF0000;
 constexpr int WordRoom = 8415; // twips: the word line's width
@@ -175,12 +172,6 @@ private:
     double degrees_;
 };
 
-void effect(const char* name)
-{
-    if (appState().SoundEffectsOn)
-        PlayWav(QString::fromLatin1(name));
-}
-
 bool isLetter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -190,25 +181,12 @@ bool isLetter(QChar c)
 QFont wordFont(int points) { return ui::screenFont(QStringLiteral("Courier New"), points, true); }
 } // namespace
 
-Hangman::Hangman() : GameScreen(6, QStringLiteral("Galgen"), 0x00000000)
+Hangman::Hangman()
+    : OnePlayerGame(6, QStringLiteral("Galgen"), 0x00000000,
+                    // Stop takes the place of Notizen while a game runs.
+                    {1935, {6000, 7200, " Start "}, {6000, 8040, " Stop "}, {3840, 8040, ""}, {6000, 8040, ""},
+                     {8160, 8040, ""}})
 {
-    auto button = [this](const char* caption, const char* tip, int left, int top) {
-        return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,
-                              left, top, 1935, 615);
-    };
-    // Stop takes the place of Notizen while a game runs.
-    Command1 = button("Beginnen", " Start ", 6000, 7200);
-    Command2 = button("Stop", " Stop ", 6000, 8040);
-    Command2->hide();
-    Command5 = button("Optionen", "", 3840, 8040);
-    Command7 = button("Notizen", "", 6000, 8040);
-    Command8 = button("Menü", "", 8160, 8040);
-    connect(Command1, &QPushButton::clicked, this, &Hangman::beginnen);
-    connect(Command2, &QPushButton::clicked, this, &Hangman::reset);
-    connect(Command5, &QPushButton::clicked, this, &Hangman::optionen);
-    connect(Command7, &QPushButton::clicked, this, &Hangman::notizen);
-    connect(Command8, &QPushButton::clicked, this, &Hangman::menu);
-
     auto* letters = new ui::Label(Background);
     ui::setBackColor(letters, ui::bgr(0x00FFFFFF));
     ui::place(letters, 3195, 5400, 7605, 1080);
@@ -345,18 +323,14 @@ void Hangman::reset()
     Label3->clear();
     Label2->hide();
     Label3->hide();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showWaitingBar();
     Command1->setFocus();
 }
 
 void Hangman::beginnen()
 {
     TimerSwing->disarm();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->hide();
-    Command2->show();
+    showPlayingBar();
     for (int c = 'A'; c <= 'Z'; ++c)
         Letter[c]->setEnabled(true);
     Background->setFocus();
@@ -516,21 +490,10 @@ void Hangman::showResult()
     reset();
 }
 
-void Hangman::optionen()
-{
-    ui::openModal(&Options::Timer1);
-    SetLetterCaptions();
-}
+void Hangman::afterOptions() { SetLetterCaptions(); }
 
-void Hangman::notizen()
-{
-    ui::openModal(&Help::Timer1);
-    Command1->setFocus();
-}
-
-void Hangman::menu()
+void Hangman::beforeMenu()
 {
     // A game left running would go on behind the menu and open its result there.
     reset();
-    returnToMenuForgettingWords();
 }

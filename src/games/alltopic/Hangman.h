@@ -4,20 +4,14 @@
 #include <array>
 #include <cstdint>
 
-#include "games/GameScreen.h"
-#include "ui/Controls.h"
+#include "games/alltopic/OnePlayerGame.h"
 
-class Hangman : public GameScreen {
+class Hangman : public OnePlayerGame {
     Q_OBJECT
 public:
     Hangman();
     ~Hangman() override;
 
-    ui::Button* Command1 = nullptr; // Beginnen
-    ui::Button* Command2 = nullptr; // Stop
-    ui::Button* Command5 = nullptr; // Optionen
-    ui::Button* Command7 = nullptr; // Notizen
-    ui::Button* Command8 = nullptr; // Menü
     // The letters, indexed by the capital's character code: Letter[65] is "A".
     std::array<ui::Button*, 91> Letter{};
 
@@ -55,8 +49,8 @@ public:
 
     ui::Timer* startKick() override { return Timer1; }
 
-    void reset(); // Timer1 tick; also Stop and the end of a game
-    void beginnen();
+    void reset() override; // Timer1 tick; also Stop and the end of a game
+    void beginnen() override;
     void SetLetterCaptions();
     void NewWord();
     void ShowWord();
@@ -71,10 +65,9 @@ public:
     bool keyPress(int code);
     // The capital's code (65..90) of a key's character, small letters included; else 0.
     static int letterOfKey(int code);
-    void optionen();
-    void notizen();
-    void menu();
 
 protected:
+    void afterOptions() override;
+    void beforeMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -7,8 +7,6 @@
 #include "app/AppState.h"
 #include "app/Sound.h"
 #include "games/alltopic/RandomTopic.h"
-#include "help/Help.h"
-#include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -20,7 +18,6 @@
 #include "wordsets/WordSet.h"
 
 namespace {
-constexpr uint32_t BarColour = 0x00C0C000;
 constexpr uint32_t KeyColour = 0x00FF8080;
 constexpr int KeyWidth = 585;
 constexpr int KeyHeight = 525;
@@ -40,27 +37,17 @@ void setPoints(QLabel* label, double points)
 }
 } // namespace
 
-Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
+Jigsaw::Jigsaw()
+    : OnePlayerGame(7, QStringLiteral("Puzzlespiel"), 0x00004000,
+                    // Stop takes the place of Notizen while a game runs.
+                    {1635, {6150, 7080, " Start "}, {6150, 8640, " Stop "}, {4215, 8640, " Options "},
+                     {6150, 8640, " Notes "}, {8085, 8640, ""}})
 {
-    auto button = [this](const char* caption, const char* tip, int left, int top) {
-        return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,
-                              left, top, 1635, 615);
-    };
-    // Stop takes the place of Notizen while a game runs.
-    Command1 = button("Beginnen", " Start ", 6150, 7080);
-    Command3 = button("OK", "", 6150, 7800);
+    Command3 = barButton("OK", "", 6150, 7800);
     Command3->hide();
-    Command2 = button("Stop", " Stop ", 6150, 8640);
-    Command2->hide();
-    Command5 = button("Optionen", " Options ", 4215, 8640);
-    Command7 = button("Notizen", " Notes ", 6150, 8640);
-    Command8 = button("Menü", "", 8085, 8640);
-    connect(Command1, &QPushButton::clicked, this, &Jigsaw::beginnen);
-    connect(Command2, &QPushButton::clicked, this, &Jigsaw::stop);
+    // OK follows Beginnen on the way round by Tab.
+    QWidget::setTabOrder(Command1, Command3);
     connect(Command3, &QPushButton::clicked, this, &Jigsaw::submit);
-    connect(Command5, &QPushButton::clicked, this, &Jigsaw::optionen);
-    connect(Command7, &QPushButton::clicked, this, &Jigsaw::notizen);
-    connect(Command8, &QPushButton::clicked, this, &Jigsaw::menu);
 
     // The picture area, from the bottom up: the word's picture, the green covers, the outlines of
     // lifted pieces, the outline of the whole jigsaw, and the curtain above everything.
@@ -211,9 +198,7 @@ void Jigsaw::reset()
     TextBox->setEnabled(false);
     Picture3->hide();
     GermanChars->hide();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showWaitingBar();
     SetKeyCaptions();
     Command1->setFocus();
 }
@@ -227,9 +212,7 @@ void Jigsaw::placeTitle()
 
 void Jigsaw::beginnen()
 {
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->hide();
-    Command2->show();
+    showPlayingBar();
     Score = 0;
     MyScore->setText(QStringLiteral("0"));
     MyScore->show();
@@ -327,8 +310,7 @@ void Jigsaw::CheckAnswer()
         field_.text = TextBox->text();
         field_.hint();
         showField();
-        if (appState().SoundEffectsOn)
-            PlayWav(QStringLiteral("error.wav"));
+        effect("error.wav");
         Timer2->arm();
     } else {
         Solved = false;
@@ -383,7 +365,6 @@ QString Jigsaw::attemptTip(int a)
 void Jigsaw::endGameTick()
 {
     TimerEndGame->disarm();
-    const AppState& s = appState();
     WinGame& dialog = ui::screen<WinGame>();
     ui::setForeColor(dialog.Label2, Qt::black);
     const bool last = PictureCount == PicturesPerGame;
@@ -403,17 +384,14 @@ void Jigsaw::endGameTick()
         }
         if (last) {
             showTotal();
-            if (s.SoundEffectsOn)
-                PlayWav(QStringLiteral("success.wav"));
+            effect("success.wav");
         } else {
             dialog.Label2->setText(attemptMessage(Attempt));
             dialog.Label2->setToolTip(attemptTip(Attempt));
-            if (s.SoundEffectsOn)
-                PlayWav(QStringLiteral("dingdong.wav"));
+            effect("dingdong.wav");
         }
     } else {
-        if (s.SoundEffectsOn)
-            PlayWav(QStringLiteral("uhu.wav"));
+        effect("uhu.wav");
         dialog.Label1->setText(QStringLiteral("Schade !"));
         dialog.Label1->setToolTip(QStringLiteral(" Too bad ! "));
         if (last) {
@@ -437,25 +415,9 @@ void Jigsaw::endGameTick()
     NewPicture();
 }
 
-void Jigsaw::stop() { reset(); }
+void Jigsaw::afterOptions() { SetKeyCaptions(); }
 
-void Jigsaw::optionen()
-{
-    ui::openModal(&Options::Timer1);
-    SetKeyCaptions();
-}
-
-void Jigsaw::notizen()
-{
-    ui::openModal(&Help::Timer1);
-    Command1->setFocus();
-}
-
-void Jigsaw::menu()
-{
-    Command3->hide();
-    returnToMenuForgettingWords();
-}
+void Jigsaw::beforeMenu() { Command3->hide(); }
 
 void Jigsaw::lift(int k)
 {

@@ -5,22 +5,16 @@
 #include <array>
 #include <cstdint>
 
-#include "games/GameScreen.h"
 #include "games/alltopic/JigsawAnswer.h"
 #include "games/alltopic/JigsawPieces.h"
-#include "ui/Controls.h"
+#include "games/alltopic/OnePlayerGame.h"
 
-class Jigsaw : public GameScreen {
+class Jigsaw : public OnePlayerGame {
     Q_OBJECT
 public:
     Jigsaw();
 
-    ui::Button* Command1 = nullptr; // Beginnen
-    ui::Button* Command2 = nullptr; // Stop
     ui::Button* Command3 = nullptr; // OK: submits the attempt
-    ui::Button* Command5 = nullptr; // Optionen
-    ui::Button* Command7 = nullptr; // Notizen
-    ui::Button* Command8 = nullptr; // Menü
     QLabel* PictureBox = nullptr;   // the picture area: the word's picture, the pieces, the curtain
     QLabel* Picture2 = nullptr;     // the curtain inside it
     std::array<QLabel*, jigsaw::PieceCount> Cover{}; // the green pieces over the picture
@@ -53,9 +47,9 @@ public:
 
     ui::Timer* startKick() override { return Timer1; }
 
-    void reset(); // Timer1 tick
+    void reset() override; // Timer1 tick
     void SetKeyCaptions();
-    void beginnen();
+    void beginnen() override;
     void NewPicture();
     void showPictureTick();
     void submit(); // Enter or OK while an attempt may be typed
@@ -63,10 +57,6 @@ public:
     void liftTick(); // Timer2 tick
     void EndPicture();
     void endGameTick();
-    void stop();
-    void optionen();
-    void notizen();
-    void menu();
     void letterClicked(int c);
     void charClicked(int k);
 
@@ -79,6 +69,8 @@ public:
     static QString attemptTip(int a);
 
 protected:
+    void afterOptions() override;
+    void beforeMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

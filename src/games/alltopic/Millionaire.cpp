@@ -5,8 +5,6 @@
 #include "app/AppState.h"
 #include "app/Sound.h"
 #include "games/alltopic/RandomTopic.h"
-#include "help/Help.h"
-#include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -16,7 +14,6 @@
 #include "wordsets/WordSet.h"
 
 namespace {
-constexpr uint32_t BarColour = 0x00C0C000;
 constexpr uint32_t LadderBack = 0x00800000;
 constexpr uint32_t LadderText = 0x0080C0FF;
 constexpr uint32_t White = 0x00FFFFFF;
@@ -37,28 +34,19 @@ const char* const LadderCaptions[Questions] = {
 };
 } // namespace
 
-Millionaire::Millionaire() : GameScreen(5, QString::fromUtf8("Millionär"), 0x00800000, 10300)
+Millionaire::Millionaire()
+    : OnePlayerGame(5, QString::fromUtf8("Millionär"), 0x00800000,
+                    // Beginnen and Weiter in the middle; Stop below them while a game runs, and in
+                    // its place, while none runs, Optionen, Notizen and Menü.
+                    {1935, {6000, 7200, " Start "}, {6000, 8040, " Stop "}, {3840, 8040, " Options "},
+                     {6000, 8040, " Notes"}, {8160, 8040, " Menu "}},
+                    10300)
 {
-    auto button = [this](const char* caption, const char* tip, int left, int top) {
-        return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,
-                              left, top, 1935, 615);
-    };
-    // Beginnen and Weiter in the middle; Stop below them while a game runs, and in its place,
-    // while none runs, Optionen, Notizen and Menü.
-    Command1 = button("Beginnen", " Start ", 6000, 7200);
-    Command9 = button("Weiter", " Next ", 6000, 7200);
+    Command9 = barButton("Weiter", " Next ", 6000, 7200);
     Command9->hide();
-    Command2 = button("Stop", " Stop ", 6000, 8040);
-    Command2->hide(); // shares its place with Notizen; the start kick would hide it 20 ms later
-    Command5 = button("Optionen", " Options ", 3840, 8040);
-    Command7 = button("Notizen", " Notes", 6000, 8040);
-    Command8 = button("Menü", " Menu ", 8160, 8040);
-    connect(Command1, &QPushButton::clicked, this, &Millionaire::beginnen);
-    connect(Command2, &QPushButton::clicked, this, &Millionaire::stop);
+    // Weiter follows Beginnen, whose place it takes, on the way round by Tab.
+    QWidget::setTabOrder(Command1, Command9);
     connect(Command9, &QPushButton::clicked, this, &Millionaire::weiter);
-    connect(Command5, &QPushButton::clicked, this, &Millionaire::optionen);
-    connect(Command7, &QPushButton::clicked, this, &Millionaire::notizen);
-    connect(Command8, &QPushButton::clicked, this, &Millionaire::menu);
 
     PictureBox = new ui::Label(Background);
     PictureBox->setFrameShape(QFrame::Box);
@@ -119,9 +107,7 @@ void Millionaire::reset()
     Timer1->disarm();
     ClearQuestion();
     appState().AcceptingInput = false;
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showWaitingBar();
     Command9->hide();
     for (QLabel* step : Money) {
         ui::setBackColor(step, ui::bgr(LadderBack));
@@ -137,10 +123,8 @@ void Millionaire::beginnen()
     // The focus leaves Beginnen for the play area before Beginnen hides, so that it does not
     // fall on to an answer box, where Enter would answer.
     Background->setFocus();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->hide();
+    showPlayingBar();
     setBoxesReachable(true);
-    Command2->show();
     NewQuestion();
 }
 
@@ -226,8 +210,7 @@ void Millionaire::judge()
         CorrectCount = int16_t(CorrectCount + 1);
         MarkLadder();
         if (CorrectCount < Questions) {
-            if (appState().SoundEffectsOn)
-                PlayWav(QStringLiteral("dingdong.wav"));
+            effect("dingdong.wav");
             Command9->show();
             Command9->setFocus();
             return;
@@ -255,16 +238,13 @@ void Millionaire::weiter()
 
 void Millionaire::FinishGame()
 {
-    const bool effects = appState().SoundEffectsOn;
     QString comment, tip;
     if (CorrectCount == Questions) {
-        if (effects)
-            PlayWav(QStringLiteral("success.wav"));
+        effect("success.wav");
         comment = QStringLiteral("Phantastisch !");
         tip = QStringLiteral(" Fantastic! ");
     } else {
-        if (effects)
-            PlayWav(QStringLiteral("uhu.wav"));
+        effect("uhu.wav");
         if (CorrectCount >= 11) {
             comment = QStringLiteral("Sehr gut!");
             tip = QStringLiteral(" Very good! ");
@@ -315,22 +295,7 @@ void Millionaire::stop()
     reset();
 }
 
-void Millionaire::optionen()
-{
-    ui::openModal(&Options::Timer1);
-}
-
-void Millionaire::notizen()
-{
-    ui::openModal(&Help::Timer1);
-    Command1->setFocus();
-}
-
-void Millionaire::menu()
-{
-    ClearQuestion();
-    returnToMenuForgettingWords();
-}
+void Millionaire::beforeMenu() { ClearQuestion(); }
 
 // Keys. A child pressing Enter or Space must never answer by accident, so these keys choose only
 // a box that has a visible focus: Tab, Shift+Tab and the arrow keys move it over the four boxes

@@ -4,19 +4,13 @@
 #include <array>
 #include <cstdint>
 
-#include "games/GameScreen.h"
-#include "ui/Controls.h"
+#include "games/alltopic/OnePlayerGame.h"
 
-class Millionaire : public GameScreen {
+class Millionaire : public OnePlayerGame {
     Q_OBJECT
 public:
     Millionaire();
 
-    ui::Button* Command1 = nullptr; // Beginnen
-    ui::Button* Command2 = nullptr; // Stop
-    ui::Button* Command5 = nullptr; // Optionen
-    ui::Button* Command7 = nullptr; // Notizen
-    ui::Button* Command8 = nullptr; // Menü
     ui::Button* Command9 = nullptr; // Weiter, where Beginnen stands
     QLabel* PictureBox = nullptr;
     std::array<ui::ClickLabel*, 4> AnswerBox{};
@@ -42,21 +36,19 @@ public:
 
     ui::Timer* startKick() override { return Timer1; }
 
-    void reset(); // Timer1 tick
+    void reset() override; // Timer1 tick
     void ClearQuestion();
     void FindWinnings();
-    void beginnen();
-    void stop();
+    void beginnen() override;
+    void stop() override;
     void weiter();
     void answerClicked(int k);
-    void optionen();
-    void notizen();
-    void menu();
 
     // The answer box's font size for a word of `length` characters.
     static double answerFontPoints(int length);
 
 protected:
+    void beforeMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
