@@ -8,7 +8,6 @@
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
-#include "ui/Random.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 #include "wordsets/WordSet.h"
@@ -19,12 +18,7 @@ constexpr uint32_t LadderText = 0x0080C0FF;
 constexpr uint32_t White = 0x00FFFFFF;
 constexpr uint32_t Orange = 0x0080C0FF; // the box just chosen, and a step reached
 constexpr uint32_t Green = 0x0000FF00;  // the right box once revealed
-constexpr int Questions = 15;
-
-const char* const Amounts[Questions + 1] = {
-    "0",      "100",    "200",    "300",     "500",     "1.000",   "2.000",   "4.000",
-    "8.000", "16.000", "32.000", "64.000", "125.000", "250.000", "500.000", "1 Million",
-};
+constexpr int Questions = MillionaireRules::Questions;
 
 const char* const LadderCaptions[Questions] = {
     "  1      €100",     "  2      €200",     "  3      €300",     "  4      €500",
@@ -119,7 +113,7 @@ void Millionaire::reset()
 
 void Millionaire::beginnen()
 {
-    CorrectCount = 0;
+    rules_.newGame();
     // The focus leaves Beginnen for the play area before Beginnen hides, so that it does not
     // fall on to an answer box, where Enter would answer.
     Background->setFocus();
@@ -138,30 +132,9 @@ void Millionaire::NewQuestion()
         stop();
         return;
     }
-    QuestionWords[0] = int16_t(RandomWordIndex());
-    ui::loadPicture(PictureBox, media::wordPicturePath(QuestionWords[0]), ui::Fit::Keep);
-    for (int i = 1; i < 4; ++i) {
-        bool again = true;
-        while (again) {
-            QuestionWords[i] = int16_t(RandomWordIndex());
-            again = false;
-            for (int j = 0; j < i; ++j)
-                again = again || QuestionWords[i] == QuestionWords[j];
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        bool again = true;
-        while (again) {
-            BoxOrder[i] = int16_t(ui::randomBelow(4));
-            again = false;
-            for (int j = 0; j < i; ++j)
-                again = again || BoxOrder[i] == BoxOrder[j];
-        }
-        if (BoxOrder[i] == 0)
-            RightBox = int16_t(i);
-    }
+    rules_.drawQuestion(s.WordCount);
+    ui::loadPicture(PictureBox, media::wordPicturePath(rules_.QuestionWords[0]), ui::Fit::Keep);
     s.AcceptingInput = false;
-    ShownBox = -1;
     showNextBox(); // box 0 at once, the others one interval apart
     TimerDisplay->arm();
 }
@@ -169,15 +142,14 @@ void Millionaire::NewQuestion()
 void Millionaire::showNextBox()
 {
     const AppState& s = appState();
-    ShownBox = int16_t(ShownBox + 1);
-    const int b = ShownBox;
-    const int w = QuestionWords[BoxOrder[b]];
+    const int b = rules_.showNextBox();
+    const int w = rules_.wordInBox(b);
     // The word as the set writes it, never in capitals; the size is set before the caption.
     const QString text = s.Words[w];
     AnswerBox[b]->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), answerFontPoints(int(text.size())), true));
     AnswerBox[b]->setText(text);
     media::playWord(w);
-    if (b == 3) {
+    if (rules_.allShown()) {
         TimerDisplay->disarm();
         appState().AcceptingInput = true;
     }
@@ -190,15 +162,15 @@ void Millionaire::answerClicked(int k)
         return;
     s.AcceptingInput = false;
     ui::setBackColor(AnswerBox[k], ui::bgr(Orange));
-    ChosenBox = int16_t(k);
+    rules_.choose(k);
     TimerCheck->arm();
 }
 
 void Millionaire::revealRightBox()
 {
     TimerCheck->disarm();
-    media::playWord(QuestionWords[0]);
-    ui::setBackColor(AnswerBox[RightBox], ui::bgr(Green));
+    media::playWord(rules_.QuestionWords[0]);
+    ui::setBackColor(AnswerBox[rules_.RightBox], ui::bgr(Green));
     TimerCheck2->arm();
     PictureBox->setFocus();
 }
@@ -206,27 +178,27 @@ void Millionaire::revealRightBox()
 void Millionaire::judge()
 {
     TimerCheck2->disarm();
-    if (ChosenBox == RightBox) {
-        CorrectCount = int16_t(CorrectCount + 1);
+    const MillionaireRules::Verdict verdict = rules_.judge();
+    if (verdict != MillionaireRules::Verdict::Wrong)
         MarkLadder();
-        if (CorrectCount < Questions) {
-            effect("dingdong.wav");
-            Command9->show();
-            Command9->setFocus();
-            return;
-        }
+    if (verdict == MillionaireRules::Verdict::Right) {
+        effect("dingdong.wav");
+        Command9->show();
+        Command9->setFocus();
+        return;
     }
     FinishGame();
 }
 
 void Millionaire::MarkLadder()
 {
-    if (CorrectCount > 1) {
-        ui::setBackColor(Money[CorrectCount - 2], ui::bgr(LadderBack));
-        ui::setForeColor(Money[CorrectCount - 2], ui::bgr(LadderText));
+    const int correct = rules_.CorrectCount;
+    if (correct > 1) {
+        ui::setBackColor(Money[correct - 2], ui::bgr(LadderBack));
+        ui::setForeColor(Money[correct - 2], ui::bgr(LadderText));
     }
-    ui::setBackColor(Money[CorrectCount - 1], ui::bgr(Orange));
-    ui::setForeColor(Money[CorrectCount - 1], ui::bgr(White));
+    ui::setBackColor(Money[correct - 1], ui::bgr(Orange));
+    ui::setForeColor(Money[correct - 1], ui::bgr(White));
 }
 
 void Millionaire::weiter()
@@ -238,17 +210,18 @@ void Millionaire::weiter()
 
 void Millionaire::FinishGame()
 {
+    const int correct = rules_.CorrectCount;
     QString comment, tip;
-    if (CorrectCount == Questions) {
+    if (correct == Questions) {
         effect("success.wav");
         comment = QStringLiteral("Phantastisch !");
         tip = QStringLiteral(" Fantastic! ");
     } else {
         effect("uhu.wav");
-        if (CorrectCount >= 11) {
+        if (correct >= 11) {
             comment = QStringLiteral("Sehr gut!");
             tip = QStringLiteral(" Very good! ");
-        } else if (CorrectCount >= 8) {
+        } else if (correct >= 8) {
             comment = QStringLiteral("Nicht schlecht !");
             tip = QStringLiteral(" Not bad! ");
         }
@@ -259,32 +232,28 @@ void Millionaire::FinishGame()
     TimerEnd->arm();
 }
 
-void Millionaire::FindWinnings()
-{
-    if (CorrectCount >= 0 && CorrectCount <= Questions)
-        Winnings = QString::fromUtf8(Amounts[CorrectCount]);
-}
-
 void Millionaire::showResult()
 {
     TimerEnd->disarm();
-    FindWinnings();
+    rules_.FindWinnings();
+    const int correct = rules_.CorrectCount;
+    const QString& winnings = rules_.Winnings;
     WinGame& win = ui::screen<WinGame>();
     // Centred over the answer boxes.
     win.placeCentredOver(*this, 6960, 4980);
-    if (CorrectCount > 4) // the longer amounts need the room
+    if (correct > 4) // the longer amounts need the room
         win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 12, true));
     ui::setForeColor(win.Label2, Qt::black);
-    if (CorrectCount == 0) {
+    if (correct == 0) {
         win.Label2->setText(QStringLiteral("Du hast gar nichts gewonnen!"));
         win.Label2->setToolTip(QStringLiteral(" You didn't win anything. "));
     } else {
-        win.Label2->setText(QStringLiteral("Du hast ") + Winnings + QStringLiteral(" Euro gewonnen."));
-        win.Label2->setToolTip(QStringLiteral(" You have won ") + Winnings + QStringLiteral(" euros. "));
+        win.Label2->setText(QStringLiteral("Du hast ") + winnings + QStringLiteral(" Euro gewonnen."));
+        win.Label2->setToolTip(QStringLiteral(" You have won ") + winnings + QStringLiteral(" euros. "));
     }
     ui::showModal(&win);
     win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14, true));
-    ui::setBackColor(AnswerBox[RightBox], ui::bgr(White));
+    ui::setBackColor(AnswerBox[rules_.RightBox], ui::bgr(White));
     reset();
 }
 

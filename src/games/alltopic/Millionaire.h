@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "games/alltopic/MillionaireRules.h"
 #include "games/alltopic/OnePlayerGame.h"
 
 class Millionaire : public OnePlayerGame {
@@ -22,15 +23,6 @@ public:
     ui::Timer* TimerCheck2 = nullptr;  // judges the answer
     ui::Timer* TimerEnd = nullptr;     // the result dialog
 
-    int16_t CorrectCount = 0;
-    // Entry 0 is the word of the picture, 1..3 three other words of the same set.
-    std::array<int16_t, 4> QuestionWords{};
-    // Answer box i shows QuestionWords[BoxOrder[i]].
-    std::array<int16_t, 4> BoxOrder{};
-    int16_t RightBox = 0;
-    int16_t ChosenBox = 0;
-    int16_t ShownBox = -1;
-    QString Winnings;
     // Kept while the screen is hidden and across games: no question repeats the previous topic.
     int16_t LastTopicIndex = 0;
 
@@ -38,7 +30,6 @@ public:
 
     void reset() override; // Timer1 tick
     void ClearQuestion();
-    void FindWinnings();
     void beginnen() override;
     void stop() override;
     void weiter();
@@ -47,11 +38,15 @@ public:
     // The answer box's font size for a word of `length` characters.
     static double answerFontPoints(int length);
 
+    // The game as it stands: the question, the answer chosen, the right answers and the amount.
+    const MillionaireRules& rules() const { return rules_; }
+
 protected:
     void beforeMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MillionaireRules rules_;
     void NewQuestion();
     void MarkLadder();
     void FinishGame();
