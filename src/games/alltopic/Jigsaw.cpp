@@ -10,7 +10,6 @@
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
-#include "ui/Random.h"
 #include "ui/Screens.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -23,8 +22,8 @@ constexpr int KeyWidth = 585;
 constexpr int KeyHeight = 525;
 constexpr int CurtainStep = 30;  // twips a tick
 constexpr int CurtainGone = 3000; // twips: below the picture
-constexpr int PicturesPerGame = 10;
-constexpr int LastAttempt = 10;
+constexpr int LastAttempt = JigsawRules::LastAttempt;
+static_assert(JigsawRules::PieceCount == jigsaw::PieceCount);
 // The German letters' tags: the small letters' codes.
 constexpr std::array<int, 4> CharTags = {228, 246, 252, 223};
 
@@ -190,10 +189,8 @@ void Jigsaw::reset()
     ui::clearPicture(PictureBox);
     ui::moveTo(Picture2, 0, 0);
     JigsawOutline->hide();
-    for (int k = 0; k < jigsaw::PieceCount; ++k) {
-        Cover[k]->show();
-        Piece[k]->hide();
-    }
+    rules_.coverAll();
+    showPieces();
     TextBox->clear();
     TextBox->setEnabled(false);
     Picture3->hide();
@@ -213,11 +210,10 @@ void Jigsaw::placeTitle()
 void Jigsaw::beginnen()
 {
     showPlayingBar();
-    Score = 0;
+    rules_.newGame();
     MyScore->setText(QStringLiteral("0"));
     MyScore->show();
     Label1->show();
-    PictureCount = 0;
     Background->setFocus();
     NewPicture();
 }
@@ -225,11 +221,10 @@ void Jigsaw::beginnen()
 void Jigsaw::NewPicture()
 {
     AppState& s = appState();
-    ++PictureCount;
+    rules_.nextPicture();
     JigsawOutline->hide();
     ui::moveTo(Picture2, 0, 0);
-    for (QLabel* c : Cover)
-        c->show();
+    showPieces();
     TextBox->setMaxLength(32767);
 
     if (!PickRandomTopic(true, LastTopicIndex)) {
@@ -237,9 +232,9 @@ void Jigsaw::NewPicture()
         reset();
         return;
     }
-    WordIndex = int16_t(RandomWordIndex());
-    Answer = s.CapitalKeyboard ? s.WordsUpper[size_t(WordIndex)] : s.Words[size_t(WordIndex)];
-    ui::loadPicture(PictureBox, media::wordPicturePath(WordIndex), ui::Fit::Keep);
+    const int w = RandomWordIndex();
+    rules_.newWord(w, s.CapitalKeyboard ? s.WordsUpper[size_t(w)] : s.Words[size_t(w)]);
+    ui::loadPicture(PictureBox, media::wordPicturePath(w), ui::Fit::Keep);
     PictureBox->show();
 
     s.TopicTitle = ShortTopicTitle(s.TopicTitle, true);
@@ -251,18 +246,15 @@ void Jigsaw::NewPicture()
     placeTitle();
     Picture1->show();
 
-    field_.open(Answer);
+    field_.open(rules_.Answer);
     showField();
 
-    ui::seedRandomFromClock();
-    const int first = drawPiece([](int k) { return k != 5 && k != 6; });
-    lift(first);
-    lift(drawPiece([first](int k) { return k != 5 && k != 6 && k != first; }));
+    rules_.liftStartingPieces();
+    showPieces();
 
     TimerShowPicture->arm();
     curtain_.start(TimerShowPicture->interval(), ui::Clock::current().now() + TimerShowPicture->interval());
-    Attempt = 1;
-    TextBox->setMaxLength(int(Answer.size()));
+    TextBox->setMaxLength(int(rules_.Answer.size()));
     TextBox->setCursorPosition(field_.cursor); // a new maximum length puts the cursor at the end
 }
 
@@ -299,31 +291,29 @@ void Jigsaw::submit()
 
 void Jigsaw::CheckAnswer()
 {
-    if (TextBox->text() == Answer) {
-        Solved = true;
+    switch (rules_.check(TextBox->text())) {
+    case JigsawRules::Verdict::Named:
         EndPicture();
-        return;
-    }
-    const int a = Attempt;
-    Attempt = int16_t(a + 1);
-    if (a != LastAttempt) {
+        break;
+    case JigsawRules::Verdict::Wrong:
         field_.text = TextBox->text();
         field_.hint();
         showField();
         effect("error.wav");
         Timer2->arm();
-    } else {
-        Solved = false;
-        TextBox->setText(Answer);
+        break;
+    case JigsawRules::Verdict::Failed:
+        TextBox->setText(rules_.Answer);
         EndPicture();
+        break;
     }
 }
 
 void Jigsaw::liftTick()
 {
     Timer2->disarm();
-    ui::seedRandomFromClock();
-    lift(drawPiece([this](int k) { return !lifted(k); }));
+    rules_.liftOneMore();
+    showPieces();
     TextBox->setEnabled(true);
     const int blank = int(TextBox->text().indexOf(u'?'));
     if (blank >= 0)
@@ -342,7 +332,7 @@ void Jigsaw::EndPicture()
     }
     Picture3->hide();
     GermanChars->hide();
-    media::playWord(WordIndex);
+    media::playWord(rules_.WordIndex);
     TimerEndGame->arm();
 }
 
@@ -367,15 +357,16 @@ void Jigsaw::endGameTick()
     TimerEndGame->disarm();
     WinGame& dialog = ui::screen<WinGame>();
     ui::setForeColor(dialog.Label2, Qt::black);
-    const bool last = PictureCount == PicturesPerGame;
+    const bool last = rules_.lastPicture();
+    rules_.scorePicture();
+    const int score = rules_.Score;
     auto showTotal = [&] {
-        dialog.Label2->setText(QStringLiteral("Du hast %1 Punkte erreicht.").arg(Score));
-        dialog.Label2->setToolTip(QStringLiteral(" You scored %1 points. ").arg(Score));
+        dialog.Label2->setText(QStringLiteral("Du hast %1 Punkte erreicht.").arg(score));
+        dialog.Label2->setToolTip(QStringLiteral(" You scored %1 points. ").arg(score));
     };
-    if (Solved) {
-        Score = int16_t(Score + LastAttempt + 1 - Attempt);
-        MyScore->setText(QString::number(Score));
-        if (Score > 80 || (!last && Attempt < 4)) {
+    if (rules_.Solved) {
+        MyScore->setText(QString::number(score));
+        if (rules_.fantastic()) {
             dialog.Label1->setText(QStringLiteral("Fantastisch !"));
             dialog.Label1->setToolTip(QStringLiteral(" Fantastic! "));
         } else {
@@ -386,8 +377,8 @@ void Jigsaw::endGameTick()
             showTotal();
             effect("success.wav");
         } else {
-            dialog.Label2->setText(attemptMessage(Attempt));
-            dialog.Label2->setToolTip(attemptTip(Attempt));
+            dialog.Label2->setText(attemptMessage(rules_.Attempt));
+            dialog.Label2->setToolTip(attemptTip(rules_.Attempt));
             effect("dingdong.wav");
         }
     } else {
@@ -419,36 +410,12 @@ void Jigsaw::afterOptions() { SetKeyCaptions(); }
 
 void Jigsaw::beforeMenu() { Command3->hide(); }
 
-void Jigsaw::lift(int k)
+void Jigsaw::showPieces()
 {
-    Cover[k]->hide();
-    Piece[k]->show();
-}
-
-bool Jigsaw::lifted(int k) const { return Cover[k]->isHidden(); }
-
-int Jigsaw::liftedCount() const
-{
-    int n = 0;
-    for (int k = 0; k < jigsaw::PieceCount; ++k)
-        n += lifted(k) ? 1 : 0;
-    return n;
-}
-
-template <class Allowed>
-int Jigsaw::drawPiece(Allowed allowed)
-{
-    // Drawn again as often as needed. A source that keeps giving refused pieces (it cannot, but a
-    // game must never hang) gets the first allowed one after a generous number of draws.
-    for (int tries = 0; tries < 10000; ++tries) {
-        const int k = ui::randomBelow(jigsaw::PieceCount);
-        if (allowed(k))
-            return k;
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        Cover[k]->setVisible(!rules_.lifted(k));
+        Piece[k]->setVisible(rules_.lifted(k));
     }
-    for (int k = 0; k < jigsaw::PieceCount; ++k)
-        if (allowed(k))
-            return k;
-    return 0;
 }
 
 void Jigsaw::showField()

@@ -7,6 +7,7 @@
 
 #include "games/alltopic/JigsawAnswer.h"
 #include "games/alltopic/JigsawPieces.h"
+#include "games/alltopic/JigsawRules.h"
 #include "games/alltopic/OnePlayerGame.h"
 
 class Jigsaw : public OnePlayerGame {
@@ -37,12 +38,6 @@ public:
     ui::Timer* Timer2 = nullptr;           // one more piece after a wrong attempt
     ui::Timer* TimerEndGame = nullptr;     // the result of a picture
 
-    QString Answer;
-    int16_t WordIndex = 0;
-    int16_t Attempt = 0;
-    bool Solved = false;
-    int16_t Score = 0;
-    int16_t PictureCount = 0;
     int16_t LastTopicIndex = 0;
 
     ui::Timer* startKick() override { return Timer1; }
@@ -60,9 +55,8 @@ public:
     void letterClicked(int c);
     void charClicked(int k);
 
-    // Whether piece k has been lifted: its cover hidden and its outline shown.
-    bool lifted(int k) const;
-    int liftedCount() const;
+    // The game as it stands: the answer, the pieces lifted, the attempt and the score.
+    const JigsawRules& rules() const { return rules_; }
 
     // The message of a picture named at attempt a (1..10), and its tool tip.
     static QString attemptMessage(int a);
@@ -76,10 +70,9 @@ protected:
 private:
     ui::ElapsedSteps curtain_; // the curtain moves by the clock, its timer only repaints
     jigsaw::AnswerField field_;
-    void lift(int k);
-    // A random piece 0..11 that `allowed` accepts, drawn again as often as needed.
-    template <class Allowed>
-    int drawPiece(Allowed allowed);
+    JigsawRules rules_;
+    // Every piece as the rules have it: a lifted one shows its outline instead of its cover.
+    void showPieces();
     void showField();
     void placeTitle();
     bool answerKey(QKeyEvent* e);
