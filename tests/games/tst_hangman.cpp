@@ -170,7 +170,7 @@ void TestHangman::derTisch()
     appState().CapitalKeyboard = capitals;
     g.begin("Möbel", 0);
     const AppState& s = appState();
-    QCOMPARE(h.TargetWord, capitals ? QStringLiteral("DER TISCH") : QStringLiteral("der Tisch"));
+    QCOMPARE(h.rules().TargetWord, capitals ? QStringLiteral("DER TISCH") : QStringLiteral("der Tisch"));
     QCOMPARE(h.Label1->text(), QStringLiteral("- - -   - - - - - "));
     QCOMPARE(h.WordPoints, 20);
     QCOMPARE(h.Label3->text(), QString::fromUtf8("Möbel"));
@@ -205,7 +205,7 @@ void TestHangman::derTisch()
     g.play("DERIS");
     QVERIFY(!h.TimerEndGame->isArmed());
     g.play("c");
-    QCOMPARE(h.RevealedWord, h.TargetWord);
+    QCOMPARE(h.rules().RevealedWord, h.rules().TargetWord);
     QVERIFY(h.TimerEndGame->isArmed());
     QVERIFY(!s.AcceptingInput);
     QCOMPARE(g.partsShown(), 0);
@@ -229,8 +229,8 @@ void TestHangman::letterRevealedEverywhereInLongWord()
     Game g;
     auto& [rig, results, h] = g;
     g.begin("Werkzeuge", 3);
-    QCOMPARE(h.TargetWord, QString::fromUtf8("der Schraubenschlüssel"));
-    QCOMPARE(h.RevealedWord, QString::fromUtf8("--- -------------ü----"));
+    QCOMPARE(h.rules().TargetWord, QString::fromUtf8("der Schraubenschlüssel"));
+    QCOMPARE(h.rules().RevealedWord, QString::fromUtf8("--- -------------ü----"));
     QCOMPARE(h.Label3->text(), QStringLiteral("Werkzeuge"));
     // 44 characters at 20 pt would overrun the line: the largest size that fits is taken.
     QVERIFY(h.WordPoints < 20);
@@ -245,10 +245,10 @@ void TestHangman::letterRevealedEverywhereInLongWord()
 
     // S is found in both its cases at every place at once.
     g.play("s");
-    QCOMPARE(h.RevealedWord, QString::fromUtf8("--- S--------s---üss--"));
+    QCOMPARE(h.rules().RevealedWord, QString::fromUtf8("--- S--------s---üss--"));
     g.play("e");
-    QCOMPARE(h.RevealedWord, QString::fromUtf8("-e- S------e-s---üsse-"));
-    QCOMPARE(h.WrongGuesses, int16_t(0));
+    QCOMPARE(h.rules().RevealedWord, QString::fromUtf8("-e- S------e-s---üsse-"));
+    QCOMPARE(h.rules().WrongGuesses, int16_t(0));
 }
 
 void TestHangman::shownFromStartAndWonAtLastLetter_data()
@@ -282,15 +282,15 @@ void TestHangman::shownFromStartAndWonAtLastLetter()
     Game g(dir);
     auto& [rig, results, h] = g;
     g.begin(title.toUtf8().constData(), word);
-    QCOMPARE(h.RevealedWord, revealed);
+    QCOMPARE(h.rules().RevealedWord, revealed);
     QCOMPARE(h.Label3->text(), hint);
     QCOMPARE(appState().TopicTitle, hint);
     g.play(letters.chopped(1));
-    QVERIFY(h.RevealedWord != h.TargetWord);
+    QVERIFY(h.rules().RevealedWord != h.rules().TargetWord);
     QVERIFY(appState().AcceptingInput);
     g.play(letters.right(1));
-    QCOMPARE(h.RevealedWord, h.TargetWord);
-    QCOMPARE(h.WrongGuesses, int16_t(0));
+    QCOMPARE(h.rules().RevealedWord, h.rules().TargetWord);
+    QCOMPARE(h.rules().WrongGuesses, int16_t(0));
     rig.advance(1200 + 1800);
     QCOMPARE(results.shown, QStringList{"|Du gewinnst !| You win ! "});
 }
@@ -317,7 +317,7 @@ void TestHangman::eightWrongLettersLose()
         if (effects)
             sounds << "error.wav";
         QCOMPARE(rig.sound.names(), sounds);
-        QCOMPARE(h.WrongGuesses, int16_t(i + 1));
+        QCOMPARE(h.rules().WrongGuesses, int16_t(i + 1));
         QCOMPARE(g.partsShown(), i + 1);
         QVERIFY(!h.Letter[wrong.at(i).toUpper().unicode()]->isEnabled());
         QCOMPARE(appState().AcceptingInput, i < 7);
@@ -397,17 +397,17 @@ void TestHangman::pendingCheckJudgesLetterThatStartedIt()
     g.type("t");            // the same letter again while it waits for its check: spoken only
     h.Letter['B']->click(); // another letter, chosen last: spoken only
     rig.advance(600);       // T's check
-    QCOMPARE(h.RevealedWord, QStringLiteral("--- T----"));
+    QCOMPARE(h.rules().RevealedWord, QStringLiteral("--- T----"));
     QVERIFY(!h.Letter['T']->isEnabled());
     QVERIFY(h.Letter['B']->isEnabled());
-    QCOMPARE(h.WrongGuesses, int16_t(0));
+    QCOMPARE(h.rules().WrongGuesses, int16_t(0));
     QVERIFY(appState().AcceptingInput);
     rig.advance(2000);
     QCOMPARE(rig.sound.names(), QStringList({"Alphabet84.wav", "Alphabet66.wav", "dingdong.wav"}));
-    QCOMPARE(h.WrongGuesses, int16_t(0));
+    QCOMPARE(h.rules().WrongGuesses, int16_t(0));
     // B can be chosen again, and is judged now.
     g.play("b");
-    QCOMPARE(h.WrongGuesses, int16_t(1));
+    QCOMPARE(h.rules().WrongGuesses, int16_t(1));
     QCOMPARE(g.partsShown(), 1);
     QCOMPARE(rig.sound.names().mid(3), QStringList({"Alphabet66.wav", "error.wav"}));
 }
@@ -440,7 +440,7 @@ void TestHangman::lettersWithoutGameOnlySpoken()
     g.type("T");
     rig.advance(3000);
     QCOMPARE(rig.sound.names().size(), 4);
-    QCOMPARE(h.RevealedWord, QStringLiteral("--- T----"));
+    QCOMPARE(h.rules().RevealedWord, QStringLiteral("--- T----"));
     QVERIFY(appState().AcceptingInput);
 
     // Letters chosen while the game ends are spoken and judge nothing.
@@ -451,7 +451,7 @@ void TestHangman::lettersWithoutGameOnlySpoken()
     rig.advance(1200);
     QCOMPARE(rig.sound.names().mid(rig.sound.names().size() - 2), QStringList({"Alphabet66.wav", "moebel0.wav"}));
     QVERIFY(h.Letter['B']->isEnabled());
-    QCOMPARE(h.WrongGuesses, int16_t(0));
+    QCOMPARE(h.rules().WrongGuesses, int16_t(0));
 }
 
 void TestHangman::stopAndMenuAtAnyMoment_data()
@@ -512,7 +512,7 @@ void TestHangman::topicThatFailsToLoadGoesBackToWaiting()
 
     // Beginnen again draws afresh.
     g.begin("der Zoo (1)", 1);
-    QCOMPARE(h.TargetWord, QStringLiteral("der Tiger"));
+    QCOMPARE(h.rules().TargetWord, QStringLiteral("der Tiger"));
     QCOMPARE(h.Label3->text(), QStringLiteral("der Zoo"));
     QVERIFY(appState().AcceptingInput);
     QCOMPARE(rig.messages.size(), 1);

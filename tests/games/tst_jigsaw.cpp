@@ -121,13 +121,16 @@ struct Game {
     std::set<int> liftedPieces() const
     {
         std::set<int> out;
-        for (int k = 0; k < jigsaw::PieceCount; ++k)
-            if (jig.lifted(k)) {
+        for (int k = 0; k < jigsaw::PieceCount; ++k) {
+            if (jig.rules().lifted(k)) {
                 out.insert(k);
                 // A lifted piece shows its outline instead of its cover.
                 if (jig.Piece[k]->isHidden())
                     QTest::qFail("a lifted piece shows no outline", __FILE__, __LINE__);
             }
+            if (jig.Cover[k]->isHidden() != jig.rules().lifted(k))
+                QTest::qFail("a cover shows other than the rules have it", __FILE__, __LINE__);
+        }
         return out;
     }
     // The waiting state: the button bar and nothing of a game.
@@ -289,7 +292,7 @@ void TestJigsaw::opening()
     const int a = TopicCatalogue::indexOf(title);
     g.begin(a, wordIndex, 3, 8);
     const AppState& s = appState();
-    QCOMPARE(j.Answer, answer);
+    QCOMPARE(j.rules().Answer, answer);
     QCOMPARE(s.TopicTitle, theme.mid(7));
     QCOMPARE(j.LastTopicIndex, int16_t(a));
     QCOMPARE(g.text(), field);
@@ -305,8 +308,8 @@ void TestJigsaw::opening()
     const int lines = qRound(double(j.Label3->heightForWidth(j.Label3->width())) / j.Label3->fontMetrics().height());
     QCOMPARE(lines, twoLines ? 2 : 1);
     QCOMPARE(g.liftedPieces(), (std::set<int>{3, 8}));
-    QCOMPARE(j.PictureCount, int16_t(1));
-    QCOMPARE(j.Attempt, int16_t(1));
+    QCOMPARE(j.rules().PictureCount, int16_t(1));
+    QCOMPARE(j.rules().Attempt, int16_t(1));
     QCOMPARE(j.MyScore->text(), QStringLiteral("0"));
     QVERIFY(!j.MyScore->isHidden() && !j.Label1->isHidden() && !j.Command2->isHidden());
     QVERIFY(j.Command1->isHidden() && j.Command5->isHidden() && j.Command7->isHidden() && j.Command8->isHidden());
@@ -440,7 +443,7 @@ void TestJigsaw::editing()
     QCOMPARE(g.text(), field);
     QCOMPARE(g.cursor(), cursor);
     QCOMPARE(g.rig.beeps, beeps);
-    QCOMPARE(g.text().size(), g.jig.Answer.size());
+    QCOMPARE(g.text().size(), g.jig.rules().Answer.size());
     QCOMPARE(g.jig.focusWidget(), g.jig.TextBox);
 }
 
@@ -469,13 +472,13 @@ void TestJigsaw::wrongAttemptGivesHint()
     else
         j.Command3->click();
     QCOMPARE(g.text(), QStringLiteral("der T?sch"));
-    QCOMPARE(j.Attempt, int16_t(2));
+    QCOMPARE(j.rules().Attempt, int16_t(2));
     QCOMPARE(g.rig.sound.names(), effects ? QStringList{"error.wav"} : QStringList{});
     // The next piece comes 800 ms later; until then nothing can be typed or submitted.
     QVERIFY(!j.TextBox->isEnabled() && j.Command3->isHidden() && !appState().AcceptingInput);
     QCOMPARE(j.focusWidget(), j.Background);
     g.enter(); // no second submission
-    QCOMPARE(j.Attempt, int16_t(2));
+    QCOMPARE(j.rules().Attempt, int16_t(2));
     g.rig.advance(799);
     QCOMPARE(g.liftedPieces(), (std::set<int>{0, 11}));
     g.rig.advance(1);
@@ -528,7 +531,7 @@ void TestJigsaw::scoring()
         g.type(QStringLiteral("tisch"));
     } else {
         g.type(QStringLiteral("qqqqq"));
-        QCOMPARE(j.Attempt, int16_t(10));
+        QCOMPARE(j.rules().Attempt, int16_t(10));
     }
     g.script(topicNamed("der Tisch"), 0); // the next picture
     g.enter();
@@ -540,7 +543,7 @@ void TestJigsaw::scoring()
         QVERIFY(j.Cover[k]->isHidden() && j.Piece[k]->isHidden());
     QVERIFY(j.GermanChars->isHidden() && !j.TextBox->isEnabled());
     QCOMPARE(g.rig.sound.names().last(), QStringLiteral("moebel0.wav"));
-    QCOMPARE(j.Solved, attempt <= 10);
+    QCOMPARE(j.rules().Solved, attempt <= 10);
 
     g.rig.advance(1699);
     QVERIFY(g.dialogs.isEmpty());
@@ -550,14 +553,14 @@ void TestJigsaw::scoring()
     QCOMPARE(d.comment, comment);
     QCOMPARE(d.message, message);
     QCOMPARE(d.messageTip, tip);
-    QCOMPARE(j.Score, int16_t(points));
+    QCOMPARE(j.rules().Score, int16_t(points));
     QCOMPARE(j.MyScore->text(), QString::number(points));
     const QStringList sounds = g.rig.sound.names();
     QCOMPARE(sounds.at(sounds.indexOf(QStringLiteral("moebel0.wav")) + 1),
              attempt <= 10 ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
     QCOMPARE(sounds.count(QStringLiteral("error.wav")), std::min(attempt, 10) - 1);
     // The next picture follows at once, from another topic.
-    QCOMPARE(j.PictureCount, int16_t(2));
+    QCOMPARE(j.rules().PictureCount, int16_t(2));
     QCOMPARE(appState().TopicTitle, QStringLiteral("der Tisch"));
     QCOMPARE(g.text(), QStringLiteral("der ??????"));
     QVERIFY(j.TimerShowPicture->isArmed());
@@ -595,7 +598,7 @@ void TestJigsaw::wholeGame()
     QTest::keyClick(j.Command1, Qt::Key_Return); // Beginnen by the keyboard
     QVERIFY(j.Command1->isHidden());
     for (int picture = 1; picture <= 10; ++picture) {
-        QCOMPARE(j.PictureCount, int16_t(picture));
+        QCOMPARE(j.rules().PictureCount, int16_t(picture));
         g.curtain();
         const bool named = picture < 10 || lastNamed;
         const int tries = named ? attempts : 10;
@@ -617,7 +620,7 @@ void TestJigsaw::wholeGame()
         QCOMPARE(ui::screen<WinGame>().Label2->font().pixelSize(), 19);
         if (picture == 3) {
             QCOMPARE(d.comment, attempts < 4 ? QStringLiteral("Fantastisch !") : QStringLiteral("Gut !"));
-            QCOMPARE(j.Score, int16_t(3 * (11 - attempts)));
+            QCOMPARE(j.rules().Score, int16_t(3 * (11 - attempts)));
         }
     }
     const Shown& last = g.dialogs.last();
@@ -630,8 +633,8 @@ void TestJigsaw::wholeGame()
 
     // A new game starts from nothing.
     g.begin(utensils, 0);
-    QCOMPARE(j.Score, int16_t(0));
-    QCOMPARE(j.PictureCount, int16_t(1));
+    QCOMPARE(j.rules().Score, int16_t(0));
+    QCOMPARE(j.rules().PictureCount, int16_t(1));
     QCOMPARE(j.MyScore->text(), QStringLiteral("0"));
 }
 
@@ -697,9 +700,9 @@ void TestJigsaw::topicNeverTheSameTwice()
     g.script(topicNamed("Kleider (1)"), 0);
     g.enter();
     g.rig.advance(1700);
-    QCOMPARE(j.PictureCount, int16_t(2));
+    QCOMPARE(j.rules().PictureCount, int16_t(2));
     QCOMPARE(appState().TopicTitle, QStringLiteral("Kleider"));
-    QCOMPARE(j.Answer, QStringLiteral("das T-Shirt"));
+    QCOMPARE(j.rules().Answer, QStringLiteral("das T-Shirt"));
     // Stopping and beginning again keeps the last topic.
     j.Command2->click();
     g.rig.random.push(topic(topicNamed("Kleider (1)")));

@@ -100,12 +100,12 @@ struct Game {
     }
     void showAll() { rig.advance(3 * 1700); }
     void click(int k) { QTest::mouseClick(m.AnswerBox[k], Qt::LeftButton); }
-    int wrongBox() const { return (m.RightBox + 1) % 4; }
+    int wrongBox() const { return (m.rules().RightBox + 1) % 4; }
     // Shows the words, answers, and waits for the judgement.
     void answer(bool right)
     {
         showAll();
-        click(right ? m.RightBox : wrongBox());
+        click(right ? m.rules().RightBox : wrongBox());
         rig.advance(1200 + 1500);
     }
     // Plays a whole game: `right` right answers, then a wrong one unless all fifteen were right;
@@ -165,7 +165,6 @@ private slots:
     void rightAnswersClimbTheLadder();
     void wholeGames_data();
     void wholeGames();
-    void winningsForEveryCount();
     void clicksOnlyWhileAnswering();
     void stopAtEveryState_data();
     void stopAtEveryState();
@@ -193,9 +192,9 @@ void TestMillionaire::questionAppearsBoxByBox()
     QCOMPARE(rig.random.seedings, 1);
     QCOMPARE(m.LastTopicIndex, int16_t(Table));
     QCOMPARE(appState().TopicTitle, QStringLiteral("der Tisch"));
-    QCOMPARE(m.QuestionWords, (std::array<int16_t, 4>{0, 4, 8, 2}));
-    QCOMPARE(m.BoxOrder, (std::array<int16_t, 4>{3, 1, 0, 2}));
-    QCOMPARE(m.RightBox, int16_t(2));
+    QCOMPARE(m.rules().QuestionWords, (std::array<int16_t, 4>{0, 4, 8, 2}));
+    QCOMPARE(m.rules().BoxOrder, (std::array<int16_t, 4>{3, 1, 0, 2}));
+    QCOMPARE(m.rules().RightBox, int16_t(2));
     QCOMPARE(ui::picturePath(m.PictureBox), fixtureDir() + "Pictures/table/table0.jpg");
     QVERIFY(m.Command1->isHidden() && m.Command5->isHidden() && m.Command7->isHidden() && m.Command8->isHidden());
     QVERIFY(!m.Command2->isHidden() && m.Command9->isHidden());
@@ -227,19 +226,19 @@ void TestMillionaire::rightAnswersClimbTheLadder()
     auto& [rig, m, shown] = g;
     g.begin(nth(0));
     g.showAll();
-    g.click(m.RightBox);
-    QCOMPARE(g.back(m.AnswerBox[m.RightBox]), ui::bgr(0x0080C0FF));
+    g.click(m.rules().RightBox);
+    QCOMPARE(g.back(m.AnswerBox[m.rules().RightBox]), ui::bgr(0x0080C0FF));
     rig.advance(1199);
-    QCOMPARE(g.back(m.AnswerBox[m.RightBox]), ui::bgr(0x0080C0FF));
+    QCOMPARE(g.back(m.AnswerBox[m.rules().RightBox]), ui::bgr(0x0080C0FF));
     rig.advance(1);
     // Revealed: the right box turns green and the picture's word is spoken.
-    QCOMPARE(g.back(m.AnswerBox[m.RightBox]), ui::bgr(0x0000FF00));
+    QCOMPARE(g.back(m.AnswerBox[m.rules().RightBox]), ui::bgr(0x0000FF00));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("zoo10.wav"));
     QCOMPARE(m.focusWidget(), m.PictureBox);
     rig.advance(1499);
-    QCOMPARE(m.CorrectCount, int16_t(0));
+    QCOMPARE(m.rules().CorrectCount, int16_t(0));
     rig.advance(1);
-    QCOMPARE(m.CorrectCount, int16_t(1));
+    QCOMPARE(m.rules().CorrectCount, int16_t(1));
     QVERIFY(g.stepReached(0));
     for (int i = 1; i < 15; ++i)
         QVERIFY(g.stepPlain(i));
@@ -261,7 +260,7 @@ void TestMillionaire::rightAnswersClimbTheLadder()
     QCOMPARE(ui::picturePath(m.PictureBox), fixtureDir() + "Pictures/birds/birds1.jpg");
     g.answer(true);
     // Only the step reached last is highlighted.
-    QCOMPARE(m.CorrectCount, int16_t(2));
+    QCOMPARE(m.rules().CorrectCount, int16_t(2));
     QVERIFY(g.stepPlain(0));
     QVERIFY(g.stepReached(1));
     for (int i = 2; i < 15; ++i)
@@ -327,7 +326,7 @@ void TestMillionaire::wholeGames()
     QCOMPARE(r.place, r.expectedPlace);
     QVERIFY(!r.weiterShown);
     QVERIFY(!r.timersArmed);
-    QCOMPARE(m.CorrectCount, int16_t(right));
+    QCOMPARE(m.rules().CorrectCount, int16_t(right));
     if (sound.isEmpty()) {
         for (const char* effect : {"dingdong.wav", "uhu.wav", "success.wav"})
             QVERIFY(!rig.sound.names().contains(QLatin1String(effect)));
@@ -339,21 +338,7 @@ void TestMillionaire::wholeGames()
     // Closed: the amount's font back to 14 pt, and the screen waits for the next game.
     QCOMPARE(ui::screen<WinGame>().Label2->font().pixelSize(), pixels(14));
     g.verifyWaiting();
-    QCOMPARE(m.Winnings, amount == "Du hast gar nichts gewonnen!" ? QStringLiteral("0") : amount.mid(8, amount.size() - 23));
-}
-
-// The amount won after each number of right answers, 0 to 15, as the ladder shows them.
-void TestMillionaire::winningsForEveryCount()
-{
-    Game g;
-    Millionaire& m = g.m;
-    const QStringList amounts = {"0",      "100",    "200",    "300",     "500",     "1.000",   "2.000",   "4.000",
-                                 "8.000", "16.000", "32.000", "64.000", "125.000", "250.000", "500.000", "1 Million"};
-    for (int right = 0; right <= 15; ++right) {
-        m.CorrectCount = int16_t(right);
-        m.FindWinnings();
-        QCOMPARE(m.Winnings, amounts[right]);
-    }
+    QCOMPARE(m.rules().Winnings, amount == "Du hast gar nichts gewonnen!" ? QStringLiteral("0") : amount.mid(8, amount.size() - 23));
 }
 
 void TestMillionaire::clicksOnlyWhileAnswering()
@@ -374,22 +359,22 @@ void TestMillionaire::clicksOnlyWhileAnswering()
     QVERIFY(appState().AcceptingInput);
     const int wrong = g.wrongBox();
     g.click(wrong);
-    QCOMPARE(m.ChosenBox, int16_t(wrong));
+    QCOMPARE(m.rules().ChosenBox, int16_t(wrong));
     QCOMPARE(g.back(m.AnswerBox[wrong]), ui::bgr(0x0080C0FF));
     // A second box after answering changes nothing, nor does the first again.
     rig.advance(600);
-    g.click(m.RightBox);
+    g.click(m.rules().RightBox);
     g.click(wrong);
-    QCOMPARE(m.ChosenBox, int16_t(wrong));
-    QCOMPARE(g.back(m.AnswerBox[m.RightBox]), ui::bgr(0x00FFFFFF));
+    QCOMPARE(m.rules().ChosenBox, int16_t(wrong));
+    QCOMPARE(g.back(m.AnswerBox[m.rules().RightBox]), ui::bgr(0x00FFFFFF));
     rig.advance(600);
-    QCOMPARE(g.back(m.AnswerBox[m.RightBox]), ui::bgr(0x0000FF00));
+    QCOMPARE(g.back(m.AnswerBox[m.rules().RightBox]), ui::bgr(0x0000FF00));
     QCOMPARE(g.back(m.AnswerBox[wrong]), ui::bgr(0x0080C0FF));
-    g.click(m.RightBox);
+    g.click(m.rules().RightBox);
     rig.advance(1500);
-    QCOMPARE(m.CorrectCount, int16_t(0));
+    QCOMPARE(m.rules().CorrectCount, int16_t(0));
     QVERIFY(m.TimerEnd->isArmed());
-    g.click(m.RightBox);
+    g.click(m.rules().RightBox);
     rig.advance(2000);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].amount, QStringLiteral("Du hast gar nichts gewonnen!"));
@@ -421,14 +406,14 @@ void TestMillionaire::stopAtEveryState()
     if (stage >= 2)
         rig.advance(2 * 1700);
     if (stage >= 3)
-        g.click(stage == 6 ? g.wrongBox() : m.RightBox);
+        g.click(stage == 6 ? g.wrongBox() : m.rules().RightBox);
     if (stage >= 4)
         rig.advance(1200);
     if (stage >= 5)
         rig.advance(1500);
     QCOMPARE(!m.Command9->isHidden(), stage == 5);
     QCOMPARE(m.TimerEnd->isArmed(), stage == 6);
-    QCOMPARE(m.CorrectCount, int16_t(stage == 5 ? 2 : 1));
+    QCOMPARE(m.rules().CorrectCount, int16_t(stage == 5 ? 2 : 1));
 
     m.Command2->click();
     g.verifyWaiting();
@@ -440,7 +425,7 @@ void TestMillionaire::stopAtEveryState()
     // A new game starts from the bottom of the ladder.
     g.begin(nth(2));
     g.answer(true);
-    QCOMPARE(m.CorrectCount, int16_t(1));
+    QCOMPARE(m.rules().CorrectCount, int16_t(1));
     QVERIFY(g.stepReached(0));
 }
 
@@ -576,16 +561,16 @@ void TestMillionaire::keysChooseOnlyTheFocusedBox()
         for (int b = 0; b < 4; ++b)
             QCOMPARE(framed(b), b == to);
     }
-    while (m.focusWidget() != m.AnswerBox[m.RightBox])
+    while (m.focusWidget() != m.AnswerBox[m.rules().RightBox])
         key(Qt::Key_Tab);
     key(Qt::Key_Space);
-    QCOMPARE(m.ChosenBox, m.RightBox);
-    QCOMPARE(g.back(m.AnswerBox[m.RightBox]), ui::bgr(0x0080C0FF));
+    QCOMPARE(m.rules().ChosenBox, m.rules().RightBox);
+    QCOMPARE(g.back(m.AnswerBox[m.rules().RightBox]), ui::bgr(0x0080C0FF));
     QVERIFY(m.TimerCheck->isArmed());
     key(Qt::Key_Tab);
     key(Qt::Key_Return); // a second answer: nothing
-    QCOMPARE(m.ChosenBox, m.RightBox);
-    QCOMPARE(g.back(m.AnswerBox[(m.RightBox + 1) % 4]), ui::bgr(0x00FFFFFF));
+    QCOMPARE(m.rules().ChosenBox, m.rules().RightBox);
+    QCOMPARE(g.back(m.AnswerBox[(m.rules().RightBox + 1) % 4]), ui::bgr(0x00FFFFFF));
 
     rig.advance(1200);
     QCOMPARE(m.focusWidget(), m.PictureBox);
@@ -603,12 +588,12 @@ void TestMillionaire::keysChooseOnlyTheFocusedBox()
     key(Qt::Key_Return);
     QVERIFY(!m.TimerCheck->isArmed());
     g.showAll();
-    while (m.focusWidget() != m.AnswerBox[m.RightBox])
+    while (m.focusWidget() != m.AnswerBox[m.rules().RightBox])
         key(Qt::Key_Tab);
     key(Qt::Key_Return);
-    QCOMPARE(m.ChosenBox, m.RightBox);
+    QCOMPARE(m.rules().ChosenBox, m.rules().RightBox);
     rig.advance(1200 + 1500);
-    QCOMPARE(m.CorrectCount, int16_t(2));
+    QCOMPARE(m.rules().CorrectCount, int16_t(2));
     // Space presses Weiter as well.
     QCOMPARE(m.focusWidget(), m.Command9);
     g.script(nth(2));

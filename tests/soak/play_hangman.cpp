@@ -44,7 +44,7 @@ protected:
             if (!g.Letter[size_t(c)]->isEnabled())
                 continue;
             any << c;
-            if (inWord(g.TargetWord, c))
+            if (inWord(g.rules().TargetWord, c))
                 good << c;
         }
         const QList<int>& from = !good.isEmpty() && random.chance(0.6) ? good : any;
@@ -57,7 +57,7 @@ protected:
     {
         int n = 0;
         for (int c = 'A'; c <= 'Z'; ++c)
-            if (!h().Letter[size_t(c)]->isEnabled() && inWord(h().TargetWord, c) != wrong)
+            if (!h().Letter[size_t(c)]->isEnabled() && inWord(h().rules().TargetWord, c) != wrong)
                 ++n;
         return n;
     }
@@ -66,25 +66,25 @@ protected:
     {
         QStringList out;
         const Hangman& g = h();
-        if (g.WrongGuesses < 0 || g.WrongGuesses > 8)
-            out << QStringLiteral("%1 wrong letters").arg(g.WrongGuesses);
+        if (g.rules().WrongGuesses < 0 || g.rules().WrongGuesses > 8)
+            out << QStringLiteral("%1 wrong letters").arg(g.rules().WrongGuesses);
         if (atBar())
             return out;
-        if (g.RevealedWord.size() != g.TargetWord.size())
-            return out << QStringLiteral("\"%1\" shown for \"%2\"").arg(g.RevealedWord, g.TargetWord);
-        for (qsizetype i = 0; i < g.TargetWord.size(); ++i) {
-            const QChar shown = g.RevealedWord[i], real = g.TargetWord[i];
+        if (g.rules().RevealedWord.size() != g.rules().TargetWord.size())
+            return out << QStringLiteral("\"%1\" shown for \"%2\"").arg(g.rules().RevealedWord, g.rules().TargetWord);
+        for (qsizetype i = 0; i < g.rules().TargetWord.size(); ++i) {
+            const QChar shown = g.rules().RevealedWord[i], real = g.rules().TargetWord[i];
             const int capital = real.toUpper().unicode();
             if (shown == u'-' && real != u'-' && !(capital >= 'A' && capital <= 'Z'))
-                out << QStringLiteral("\"%1\" hides a character that no letter can find").arg(g.RevealedWord);
+                out << QStringLiteral("\"%1\" hides a character that no letter can find").arg(g.rules().RevealedWord);
             else if (shown != u'-' && shown != real)
-                out << QStringLiteral("\"%1\" shows what is not in \"%2\"").arg(g.RevealedWord, g.TargetWord);
+                out << QStringLiteral("\"%1\" shows what is not in \"%2\"").arg(g.rules().RevealedWord, g.rules().TargetWord);
             else if (shown != u'-' && capital >= 'A' && capital <= 'Z' && g.Letter[size_t(capital)]->isEnabled()
                      && !g.TimerEndGame->isArmed() && !g.TimerFinal->isArmed())
-                out << QStringLiteral("\"%1\" shows %2, which was never chosen").arg(g.RevealedWord).arg(shown);
+                out << QStringLiteral("\"%1\" shows %2, which was never chosen").arg(g.rules().RevealedWord).arg(shown);
         }
-        if (judged(true) != g.WrongGuesses)
-            out << QStringLiteral("%1 wrong letters used up, %2 counted").arg(judged(true)).arg(g.WrongGuesses);
+        if (judged(true) != g.rules().WrongGuesses)
+            out << QStringLiteral("%1 wrong letters used up, %2 counted").arg(judged(true)).arg(g.rules().WrongGuesses);
         return out;
     }
 
@@ -94,16 +94,16 @@ protected:
         const QString text = ui::screen<WinGame>().Label2->text();
         QStringList out;
         bool allFound = true;
-        for (QChar ch : g.TargetWord) {
+        for (QChar ch : g.rules().TargetWord) {
             const int capital = ch.toUpper().unicode();
             if (capital >= 'A' && capital <= 'Z' && g.Letter[size_t(capital)]->isEnabled())
                 allFound = false;
         }
-        if (g.WrongGuesses >= 8) {
+        if (g.rules().WrongGuesses >= 8) {
             if (text != QStringLiteral("Der Computer gewinnt !"))
                 out << QStringLiteral("\"%1\" after eight wrong letters").arg(text);
         } else if (text != QStringLiteral("Du gewinnst !") || !allFound) {
-            out << QStringLiteral("\"%1\" with %2 wrong letters, all letters found: %3").arg(text).arg(g.WrongGuesses).arg(allFound);
+            out << QStringLiteral("\"%1\" with %2 wrong letters, all letters found: %3").arg(text).arg(g.rules().WrongGuesses).arg(allFound);
         }
         return out;
     }

@@ -38,8 +38,8 @@ protected:
             return;
         // Named at once now and then, after a few attempts mostly, sometimes never.
         if (random.chance(0.25)) {
-            g.TextBox->setText(g.Answer);
-            earned_ += 11 - g.Attempt;
+            g.TextBox->setText(g.rules().Answer);
+            earned_ += 11 - g.rules().Attempt;
         } else if (random.chance(0.3)) {
             QTest::keyClicks(g.TextBox, QStringLiteral("x"));
         }
@@ -50,20 +50,20 @@ protected:
     {
         QStringList out;
         const Jigsaw& g = j();
-        if (g.Score < 0 || g.Score > 100 || g.Score > earned_)
-            out << QStringLiteral("a score of %1, %2 earned").arg(g.Score).arg(earned_);
+        if (g.rules().Score < 0 || g.rules().Score > 100 || g.rules().Score > earned_)
+            out << QStringLiteral("a score of %1, %2 earned").arg(g.rules().Score).arg(earned_);
         if (atBar())
             return out;
-        if (g.PictureCount < 1 || g.PictureCount > 10)
-            out << QStringLiteral("picture %1 of 10").arg(g.PictureCount);
-        if (g.Attempt < 1 || g.Attempt > 11)
-            out << QStringLiteral("attempt %1").arg(g.Attempt);
+        if (g.rules().PictureCount < 1 || g.rules().PictureCount > 10)
+            out << QStringLiteral("picture %1 of 10").arg(g.rules().PictureCount);
+        if (g.rules().Attempt < 1 || g.rules().Attempt > 11)
+            out << QStringLiteral("attempt %1").arg(g.rules().Attempt);
         if (appState().AcceptingInput) {
-            if (g.TextBox->text().size() != g.Answer.size())
-                out << QStringLiteral("the field holds \"%1\" for \"%2\"").arg(g.TextBox->text(), g.Answer);
-            const int expected = std::min(12, 1 + g.Attempt);
-            if (g.liftedCount() != expected)
-                out << QStringLiteral("%1 pieces lifted at attempt %2").arg(g.liftedCount()).arg(g.Attempt);
+            if (g.TextBox->text().size() != g.rules().Answer.size())
+                out << QStringLiteral("the field holds \"%1\" for \"%2\"").arg(g.TextBox->text(), g.rules().Answer);
+            const int expected = std::min(12, 1 + g.rules().Attempt);
+            if (g.rules().liftedCount() != expected)
+                out << QStringLiteral("%1 pieces lifted at attempt %2").arg(g.rules().liftedCount()).arg(g.rules().Attempt);
         }
         return out;
     }
@@ -72,13 +72,13 @@ protected:
     {
         const Jigsaw& g = j();
         QStringList out;
-        if (g.Score != earned_)
-            out << QStringLiteral("a score of %1, %2 earned").arg(g.Score).arg(earned_);
-        if (g.MyScore->text() != QString::number(g.Score))
+        if (g.rules().Score != earned_)
+            out << QStringLiteral("a score of %1, %2 earned").arg(g.rules().Score).arg(earned_);
+        if (g.MyScore->text() != QString::number(g.rules().Score))
             out << QStringLiteral("the score label shows %1").arg(g.MyScore->text());
         const QString total = QStringLiteral("Du hast %1 Punkte erreicht.").arg(earned_);
         const QString text = ui::screen<WinGame>().Label2->text();
-        if (g.PictureCount == 10 && text != total)
+        if (g.rules().PictureCount == 10 && text != total)
             out << QStringLiteral("\"%1\" at the end, not \"%2\"").arg(text, total);
         return out;
     }

@@ -43,10 +43,10 @@ protected:
         }
         if (!appState().AcceptingInput || random.chance(0.3))
             return;
-        int k = g.RightBox;
+        int k = g.rules().RightBox;
         if (random.chance(0.12))
             k = random.below(4);
-        if (k == g.RightBox)
+        if (k == g.rules().RightBox)
             ++right_;
         QTest::mouseClick(g.AnswerBox[size_t(k)], Qt::LeftButton);
     }
@@ -56,26 +56,26 @@ protected:
         QStringList out;
         const Millionaire& g = m();
         const AppState& s = appState();
-        if (g.CorrectCount < 0 || g.CorrectCount > 15)
-            out << QStringLiteral("%1 right answers").arg(g.CorrectCount);
-        if (atBar() || g.ShownBox < 0)
+        if (g.rules().CorrectCount < 0 || g.rules().CorrectCount > 15)
+            out << QStringLiteral("%1 right answers").arg(g.rules().CorrectCount);
+        if (atBar() || g.rules().ShownBox < 0)
             return out;
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < i; ++j) {
-                if (g.QuestionWords[size_t(i)] == g.QuestionWords[size_t(j)])
-                    out << QStringLiteral("word %1 asked twice").arg(g.QuestionWords[size_t(i)]);
-                if (g.BoxOrder[size_t(i)] == g.BoxOrder[size_t(j)])
-                    out << QStringLiteral("box order %1 twice").arg(g.BoxOrder[size_t(i)]);
+                if (g.rules().QuestionWords[size_t(i)] == g.rules().QuestionWords[size_t(j)])
+                    out << QStringLiteral("word %1 asked twice").arg(g.rules().QuestionWords[size_t(i)]);
+                if (g.rules().BoxOrder[size_t(i)] == g.rules().BoxOrder[size_t(j)])
+                    out << QStringLiteral("box order %1 twice").arg(g.rules().BoxOrder[size_t(i)]);
             }
         for (int i = 0; i < 4; ++i) {
-            const int w = g.QuestionWords[size_t(i)];
-            if (w < 0 || w > 8 || g.BoxOrder[size_t(i)] < 0 || g.BoxOrder[size_t(i)] > 3)
-                return out << QStringLiteral("word %1 or box order %2 out of range").arg(w).arg(g.BoxOrder[size_t(i)]);
+            const int w = g.rules().QuestionWords[size_t(i)];
+            if (w < 0 || w > 8 || g.rules().BoxOrder[size_t(i)] < 0 || g.rules().BoxOrder[size_t(i)] > 3)
+                return out << QStringLiteral("word %1 or box order %2 out of range").arg(w).arg(g.rules().BoxOrder[size_t(i)]);
         }
-        if (g.BoxOrder[size_t(g.RightBox)] != 0)
-            out << QStringLiteral("the right box %1 does not hold the picture's word").arg(g.RightBox);
-        for (int b = 0; b <= g.ShownBox && b < 4; ++b) {
-            const QString expected = s.Words[size_t(g.QuestionWords[size_t(g.BoxOrder[size_t(b)])])];
+        if (g.rules().BoxOrder[size_t(g.rules().RightBox)] != 0)
+            out << QStringLiteral("the right box %1 does not hold the picture's word").arg(g.rules().RightBox);
+        for (int b = 0; b <= g.rules().ShownBox && b < 4; ++b) {
+            const QString expected = s.Words[size_t(g.rules().QuestionWords[size_t(g.rules().BoxOrder[size_t(b)])])];
             if (g.AnswerBox[size_t(b)]->text() != expected)
                 out << QStringLiteral("box %1 shows \"%2\", not \"%3\"").arg(b).arg(g.AnswerBox[size_t(b)]->text(), expected);
         }
@@ -85,7 +85,7 @@ protected:
     QStringList brokenResultRules(QWidget*) override
     {
         QStringList out;
-        const int c = m().CorrectCount;
+        const int c = m().rules().CorrectCount;
         if (c != right_)
             out << QStringLiteral("%1 right answers counted, the player gave %2").arg(c).arg(right_);
         const QString amount = ui::screen<WinGame>().Label2->text();

@@ -10,8 +10,6 @@
 #include "app/AppState.h"
 #include "app/Sound.h"
 #include "games/alltopic/RandomTopic.h"
-#include "help/Help.h"
-#include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -21,11 +19,9 @@
 #include "wordsets/WordSet.h"
 
 namespace {
-constexpr uint32_t BarColour = 0x00C0C000;
 constexpr uint32_t LetterColour = 0x00FF8080;
 constexpr uint32_t FigureColour = 0x00FF0000;
 constexpr int WordRoom = 8415; // twips: the word line's width
-constexpr int WrongLettersToLose = 8;
 
 // The figure, in twips inside Man(0)'s box. The swing poses draw the same figure with the body
 // turned about the neck, so the head stays under the rope.
@@ -176,40 +172,15 @@ private:
     double degrees_;
 };
 
-void effect(const char* name)
-{
-    if (appState().SoundEffectsOn)
-        PlayWav(QString::fromLatin1(name));
-}
-
-bool isLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-}
-
 QFont wordFont(int points) { return ui::screenFont(QStringLiteral("Courier New"), points, true); }
 } // namespace
 
-Hangman::Hangman() : GameScreen(6, QStringLiteral("Galgen"), 0x00000000)
+Hangman::Hangman()
+    : OnePlayerGame(6, QStringLiteral("Galgen"), 0x00000000,
+                    // Stop takes the place of Notizen while a game runs.
+                    {1935, {6000, 7200, " Start "}, {6000, 8040, " Stop "}, {3840, 8040, ""}, {6000, 8040, ""},
+                     {8160, 8040, ""}})
 {
-    auto button = [this](const char* caption, const char* tip, int left, int top) {
-        return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,
-                              left, top, 1935, 615);
-    };
-    // Stop takes the place of Notizen while a game runs.
-    Command1 = button("Beginnen", " Start ", 6000, 7200);
-    Command2 = button("Stop", " Stop ", 6000, 8040);
-    Command2->hide();
-    Command5 = button("Optionen", "", 3840, 8040);
-    Command7 = button("Notizen", "", 6000, 8040);
-    Command8 = button("Menü", "", 8160, 8040);
-    connect(Command1, &QPushButton::clicked, this, &Hangman::beginnen);
-    connect(Command2, &QPushButton::clicked, this, &Hangman::reset);
-    connect(Command5, &QPushButton::clicked, this, &Hangman::optionen);
-    connect(Command7, &QPushButton::clicked, this, &Hangman::notizen);
-    connect(Command8, &QPushButton::clicked, this, &Hangman::menu);
-
     auto* letters = new ui::Label(Background);
     ui::setBackColor(letters, ui::bgr(0x00FFFFFF));
     ui::place(letters, 3195, 5400, 7605, 1080);
@@ -299,25 +270,24 @@ bool Hangman::eventFilter(QObject* watched, QEvent* event)
     // A held key chooses its letter once. A letter key is taken here, so that no control sees it
     // again on its way up to the window.
     if (key->isAutoRepeat())
-        return letterOfKey(code) != 0;
+        return HangmanRules::letterOfKey(code) != 0;
     return keyPress(code);
-}
-
-int Hangman::letterOfKey(int code)
-{
-    if (code >= 97 && code <= 122)
-        code -= 32;
-    return code >= 'A' && code <= 'Z' ? code : 0;
 }
 
 bool Hangman::keyPress(int code)
 {
-    const int c = letterOfKey(code);
+    const int c = HangmanRules::letterOfKey(code);
     if (c == 0)
         return false;
-    if (Letter[c]->isEnabled())
+    if (!rules_.tried(c))
         chooseLetter(c);
     return true;
+}
+
+void Hangman::showLetters()
+{
+    for (int c = 'A'; c <= 'Z'; ++c)
+        Letter[c]->setEnabled(!rules_.tried(c));
 }
 
 void Hangman::SetLetterCaptions()
@@ -339,27 +309,23 @@ void Hangman::reset()
     for (QWidget* w : Man)
         w->hide();
     appState().AcceptingInput = false;
-    for (int c = 'A'; c <= 'Z'; ++c)
-        Letter[c]->setEnabled(true);
+    rules_.clearTried();
+    showLetters();
     ui::clearPicture(PictureBox);
     Label1->clear();
     Label3->clear();
     Label2->hide();
     Label3->hide();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showWaitingBar();
     Command1->setFocus();
 }
 
 void Hangman::beginnen()
 {
     TimerSwing->disarm();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->hide();
-    Command2->show();
-    for (int c = 'A'; c <= 'Z'; ++c)
-        Letter[c]->setEnabled(true);
+    showPlayingBar();
+    rules_.clearTried();
+    showLetters();
     Background->setFocus();
     NewWord();
 }
@@ -372,14 +338,8 @@ void Hangman::NewWord()
         reset();
         return;
     }
-    WordIndex = int16_t(RandomWordIndex());
-    // In capitals as the loader makes them: letters and umlauts, ß stays.
-    TargetWord = s.CapitalKeyboard ? wordInCapitals(s.Words[WordIndex]) : s.Words[WordIndex];
-    RevealedWord = TargetWord;
-    for (QChar& c : RevealedWord)
-        if (isLetter(c))
-            c = u'-';
-    WrongGuesses = 0;
+    const int w = RandomWordIndex();
+    rules_.newWord(w, s.Words[w], s.CapitalKeyboard);
     Man[0]->show();
     s.TopicTitle = ShortTopicTitle(s.TopicTitle, false);
     Label3->setText(s.TopicTitle);
@@ -393,7 +353,7 @@ void Hangman::NewWord()
 void Hangman::ShowWord()
 {
     ShownText.clear();
-    for (QChar c : RevealedWord) {
+    for (QChar c : rules_.RevealedWord) {
         ShownText += c;
         ShownText += u' ';
     }
@@ -427,43 +387,37 @@ void Hangman::chooseLetter(int code)
 
 void Hangman::CheckLetter()
 {
-    AppState& s = appState();
     const int c = LetterToCheck;
-    bool found = false;
-    for (int i = 0; i < TargetWord.size(); ++i) {
-        const char16_t u = TargetWord.at(i).unicode();
-        if (u == c || u == c + 32) {
-            RevealedWord[i] = TargetWord.at(i);
-            found = true;
-        }
-    }
-    if (found) {
+    const HangmanRules::Verdict verdict = rules_.judge(c);
+    switch (verdict) {
+    case HangmanRules::Verdict::Found:
+    case HangmanRules::Verdict::Won:
         ShowWord();
         effect("dingdong.wav");
-        if (RevealedWord == TargetWord)
-            TimerEndGame->arm();
-        else
-            s.AcceptingInput = true;
-    } else {
+        break;
+    case HangmanRules::Verdict::Wrong:
+    case HangmanRules::Verdict::Lost:
         effect("error.wav");
-        ++WrongGuesses;
         DrawNextPart();
-        if (WrongGuesses < WrongLettersToLose)
-            s.AcceptingInput = true;
+        break;
     }
-    Letter[c]->setEnabled(false);
+    if (verdict == HangmanRules::Verdict::Won)
+        TimerEndGame->arm();
+    appState().AcceptingInput = verdict == HangmanRules::Verdict::Found || verdict == HangmanRules::Verdict::Wrong;
+    Letter[c]->setEnabled(!rules_.tried(c));
 }
 
 void Hangman::DrawNextPart()
 {
-    if (WrongGuesses == 1) {
+    const int parts = rules_.WrongGuesses;
+    if (parts == 1) {
         Head->show();
         for (QWidget* w : Face)
             w->show();
-    } else if (WrongGuesses >= 2 && WrongGuesses <= WrongLettersToLose) {
-        HangHim[WrongGuesses - 2]->show();
+    } else if (parts >= 2 && parts <= HangmanRules::WrongLettersToLose) {
+        HangHim[parts - 2]->show();
     }
-    if (WrongGuesses == WrongLettersToLose) {
+    if (parts == HangmanRules::WrongLettersToLose) {
         SwingStep = 0;
         TimerSwing->arm();
         TimerEndGame->arm();
@@ -485,14 +439,14 @@ void Hangman::endGame()
     AppState& s = appState();
     TimerEndGame->disarm();
     s.AcceptingInput = false;
-    RevealedWord = TargetWord;
+    rules_.revealAll();
     ShowWord();
     Label2->hide();
     Label3->hide();
     // The picture is a little narrower than its box: it sits in the middle.
-    if (ui::loadPicture(PictureBox, media::wordPicturePath(WordIndex), ui::Fit::Keep))
+    if (ui::loadPicture(PictureBox, media::wordPicturePath(rules_.WordIndex), ui::Fit::Keep))
         PictureBox->setAlignment(Qt::AlignCenter);
-    media::playWord(WordIndex);
+    media::playWord(rules_.WordIndex);
     TimerFinal->arm();
 }
 
@@ -501,7 +455,7 @@ void Hangman::showResult()
     TimerFinal->disarm();
     WinGame& win = ui::screen<WinGame>();
     ui::setForeColor(win.Label2, Qt::black);
-    if (WrongGuesses >= WrongLettersToLose) {
+    if (rules_.lost()) {
         effect("laugh.wav");
         win.Label2->setText(QStringLiteral("Der Computer gewinnt !"));
         win.Label2->setToolTip(QStringLiteral(" The computer wins ! "));
@@ -517,21 +471,10 @@ void Hangman::showResult()
     reset();
 }
 
-void Hangman::optionen()
-{
-    ui::openModal(&Options::Timer1);
-    SetLetterCaptions();
-}
+void Hangman::afterOptions() { SetLetterCaptions(); }
 
-void Hangman::notizen()
-{
-    ui::openModal(&Help::Timer1);
-    Command1->setFocus();
-}
-
-void Hangman::menu()
+void Hangman::beforeMenu()
 {
     // A game left running would go on behind the menu and open its result there.
     reset();
-    returnToMenuForgettingWords();
 }

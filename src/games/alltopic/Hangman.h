@@ -5,20 +5,15 @@
 #include <array>
 #include <cstdint>
 
-#include "games/GameScreen.h"
-#include "ui/Controls.h"
+#include "games/alltopic/HangmanRules.h"
+#include "games/alltopic/OnePlayerGame.h"
 
-class Hangman : public GameScreen {
+class Hangman : public OnePlayerGame {
     Q_OBJECT
 public:
     Hangman();
     ~Hangman() override;
 
-    ui::Button* Command1 = nullptr; // Beginnen
-    ui::Button* Command2 = nullptr; // Stop
-    ui::Button* Command5 = nullptr; // Optionen
-    ui::Button* Command7 = nullptr; // Notizen
-    ui::Button* Command8 = nullptr; // Menü
     // The letters, indexed by the capital's character code: Letter[65] is "A".
     std::array<ui::Button*, 91> Letter{};
 
@@ -44,20 +39,16 @@ public:
     ui::Timer* TimerEndGame = nullptr; // the whole word, its picture and its recording
     ui::Timer* TimerFinal = nullptr;   // the result dialog
 
-    int16_t WordIndex = 0;
-    QString TargetWord;
-    QString RevealedWord; // TargetWord with the letters not yet found as "-"
-    QString ShownText;    // RevealedWord with a blank after each character
+    QString ShownText;    // the revealed word with a blank after each character
     int16_t CurrentLetter = 0; // the letter chosen last (65..90): the one spoken
     int16_t LetterToCheck = 0; // the letter whose check is pending: the one judged
-    int16_t WrongGuesses = 0;
     int16_t SwingStep = 0;
     int WordPoints = 20; // the word's font size in points
 
     ui::Timer* startKick() override { return Timer1; }
 
-    void reset(); // Timer1 tick; also Stop and the end of a game
-    void beginnen();
+    void reset() override; // Timer1 tick; also Stop and the end of a game
+    void beginnen() override;
     void SetLetterCaptions();
     void NewWord();
     void ShowWord();
@@ -70,12 +61,17 @@ public:
     void showResult(); // TimerFinal tick
     // A key press with its Windows-1252 character code; true when it was a letter key.
     bool keyPress(int code);
-    // The capital's code (65..90) of a key's character, small letters included; else 0.
-    static int letterOfKey(int code);
-    void optionen();
-    void notizen();
-    void menu();
+
+    // The game as it stands: the word, the letters tried, the wrong ones.
+    const HangmanRules& rules() const { return rules_; }
 
 protected:
+    void afterOptions() override;
+    void beforeMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    HangmanRules rules_;
+    // Every letter button enabled that the rules let the player choose.
+    void showLetters();
 };

@@ -8,12 +8,9 @@
 #include "app/AppState.h"
 #include "app/Sound.h"
 #include "games/alltopic/RandomTopic.h"
-#include "help/Help.h"
-#include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
-#include "ui/Random.h"
 #include "ui/Screens.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -21,14 +18,13 @@
 #include "wordsets/WordSet.h"
 
 namespace {
-constexpr uint32_t BarColour = 0x00C0C000;
 constexpr uint32_t KeyColour = 0x00FF8080;
 constexpr int KeyWidth = 585;
 constexpr int KeyHeight = 525;
 constexpr int CurtainStep = 30;  // twips a tick
 constexpr int CurtainGone = 3000; // twips: below the picture
-constexpr int PicturesPerGame = 10;
-constexpr int LastAttempt = 10;
+constexpr int LastAttempt = JigsawRules::LastAttempt;
+static_assert(JigsawRules::PieceCount == jigsaw::PieceCount);
 // The German letters' tags: the small letters' codes.
 constexpr std::array<int, 4> CharTags = {228, 246, 252, 223};
 
@@ -41,27 +37,17 @@ void setPoints(QLabel* label, double points)
 }
 } // namespace
 
-Jigsaw::Jigsaw() : GameScreen(7, QStringLiteral("Puzzlespiel"), 0x00004000)
+Jigsaw::Jigsaw()
+    : OnePlayerGame(7, QStringLiteral("Puzzlespiel"), 0x00004000,
+                    // Stop takes the place of Notizen while a game runs.
+                    {1635, {6150, 7080, " Start "}, {6150, 8640, " Stop "}, {4215, 8640, " Options "},
+                     {6150, 8640, " Notes "}, {8085, 8640, ""}})
 {
-    auto button = [this](const char* caption, const char* tip, int left, int top) {
-        return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,
-                              left, top, 1635, 615);
-    };
-    // Stop takes the place of Notizen while a game runs.
-    Command1 = button("Beginnen", " Start ", 6150, 7080);
-    Command3 = button("OK", "", 6150, 7800);
+    Command3 = barButton("OK", "", 6150, 7800);
     Command3->hide();
-    Command2 = button("Stop", " Stop ", 6150, 8640);
-    Command2->hide();
-    Command5 = button("Optionen", " Options ", 4215, 8640);
-    Command7 = button("Notizen", " Notes ", 6150, 8640);
-    Command8 = button("Menü", "", 8085, 8640);
-    connect(Command1, &QPushButton::clicked, this, &Jigsaw::beginnen);
-    connect(Command2, &QPushButton::clicked, this, &Jigsaw::stop);
+    // OK follows Beginnen on the way round by Tab.
+    QWidget::setTabOrder(Command1, Command3);
     connect(Command3, &QPushButton::clicked, this, &Jigsaw::submit);
-    connect(Command5, &QPushButton::clicked, this, &Jigsaw::optionen);
-    connect(Command7, &QPushButton::clicked, this, &Jigsaw::notizen);
-    connect(Command8, &QPushButton::clicked, this, &Jigsaw::menu);
 
     // The picture area, from the bottom up: the word's picture, the green covers, the outlines of
     // lifted pieces, the outline of the whole jigsaw, and the curtain above everything.
@@ -204,17 +190,13 @@ void Jigsaw::reset()
     ui::clearPicture(PictureBox);
     ui::moveTo(Picture2, 0, 0);
     JigsawOutline->hide();
-    for (int k = 0; k < jigsaw::PieceCount; ++k) {
-        Cover[k]->show();
-        Piece[k]->hide();
-    }
+    rules_.coverAll();
+    showPieces();
     TextBox->clear();
     TextBox->setEnabled(false);
     Picture3->hide();
     GermanChars->hide();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showWaitingBar();
     SetKeyCaptions();
     Command1->setFocus();
 }
@@ -228,14 +210,11 @@ void Jigsaw::placeTitle()
 
 void Jigsaw::beginnen()
 {
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->hide();
-    Command2->show();
-    Score = 0;
+    showPlayingBar();
+    rules_.newGame();
     MyScore->setText(QStringLiteral("0"));
     MyScore->show();
     Label1->show();
-    PictureCount = 0;
     Background->setFocus();
     NewPicture();
 }
@@ -243,11 +222,10 @@ void Jigsaw::beginnen()
 void Jigsaw::NewPicture()
 {
     AppState& s = appState();
-    ++PictureCount;
+    rules_.nextPicture();
     JigsawOutline->hide();
     ui::moveTo(Picture2, 0, 0);
-    for (QLabel* c : Cover)
-        c->show();
+    showPieces();
     TextBox->setMaxLength(32767);
 
     if (!PickRandomTopic(true, LastTopicIndex)) {
@@ -255,9 +233,9 @@ void Jigsaw::NewPicture()
         reset();
         return;
     }
-    WordIndex = int16_t(RandomWordIndex());
-    Answer = s.CapitalKeyboard ? s.WordsUpper[size_t(WordIndex)] : s.Words[size_t(WordIndex)];
-    ui::loadPicture(PictureBox, media::wordPicturePath(WordIndex), ui::Fit::Keep);
+    const int w = RandomWordIndex();
+    rules_.newWord(w, s.CapitalKeyboard ? s.WordsUpper[size_t(w)] : s.Words[size_t(w)]);
+    ui::loadPicture(PictureBox, media::wordPicturePath(w), ui::Fit::Keep);
     PictureBox->show();
 
     s.TopicTitle = ShortTopicTitle(s.TopicTitle, true);
@@ -269,18 +247,15 @@ void Jigsaw::NewPicture()
     placeTitle();
     Picture1->show();
 
-    field_.open(Answer);
+    field_.open(rules_.Answer);
     showField();
 
-    ui::seedRandomFromClock();
-    const int first = drawPiece([](int k) { return k != 5 && k != 6; });
-    lift(first);
-    lift(drawPiece([first](int k) { return k != 5 && k != 6 && k != first; }));
+    rules_.liftStartingPieces();
+    showPieces();
 
     TimerShowPicture->arm();
     curtain_.start(TimerShowPicture->interval(), ui::Clock::current().now() + TimerShowPicture->interval());
-    Attempt = 1;
-    TextBox->setMaxLength(int(Answer.size()));
+    TextBox->setMaxLength(int(rules_.Answer.size()));
     TextBox->setCursorPosition(field_.cursor); // a new maximum length puts the cursor at the end
 }
 
@@ -317,32 +292,29 @@ void Jigsaw::submit()
 
 void Jigsaw::CheckAnswer()
 {
-    if (TextBox->text() == Answer) {
-        Solved = true;
+    switch (rules_.check(TextBox->text())) {
+    case JigsawRules::Verdict::Named:
         EndPicture();
-        return;
-    }
-    const int a = Attempt;
-    Attempt = int16_t(a + 1);
-    if (a != LastAttempt) {
+        break;
+    case JigsawRules::Verdict::Wrong:
         field_.text = TextBox->text();
         field_.hint();
         showField();
-        if (appState().SoundEffectsOn)
-            PlayWav(QStringLiteral("error.wav"));
+        effect("error.wav");
         Timer2->arm();
-    } else {
-        Solved = false;
-        TextBox->setText(Answer);
+        break;
+    case JigsawRules::Verdict::Failed:
+        TextBox->setText(rules_.Answer);
         EndPicture();
+        break;
     }
 }
 
 void Jigsaw::liftTick()
 {
     Timer2->disarm();
-    ui::seedRandomFromClock();
-    lift(drawPiece([this](int k) { return !lifted(k); }));
+    rules_.liftOneMore();
+    showPieces();
     TextBox->setEnabled(true);
     const int blank = int(TextBox->text().indexOf(u'?'));
     if (blank >= 0)
@@ -361,7 +333,7 @@ void Jigsaw::EndPicture()
     }
     Picture3->hide();
     GermanChars->hide();
-    media::playWord(WordIndex);
+    media::playWord(rules_.WordIndex);
     TimerEndGame->arm();
 }
 
@@ -384,18 +356,18 @@ QString Jigsaw::attemptTip(int a)
 void Jigsaw::endGameTick()
 {
     TimerEndGame->disarm();
-    const AppState& s = appState();
     WinGame& dialog = ui::screen<WinGame>();
     ui::setForeColor(dialog.Label2, Qt::black);
-    const bool last = PictureCount == PicturesPerGame;
+    const bool last = rules_.lastPicture();
+    rules_.scorePicture();
+    const int score = rules_.Score;
     auto showTotal = [&] {
-        dialog.Label2->setText(QStringLiteral("Du hast %1 Punkte erreicht.").arg(Score));
-        dialog.Label2->setToolTip(QStringLiteral(" You scored %1 points. ").arg(Score));
+        dialog.Label2->setText(QStringLiteral("Du hast %1 Punkte erreicht.").arg(score));
+        dialog.Label2->setToolTip(QStringLiteral(" You scored %1 points. ").arg(score));
     };
-    if (Solved) {
-        Score = int16_t(Score + LastAttempt + 1 - Attempt);
-        MyScore->setText(QString::number(Score));
-        if (Score > 80 || (!last && Attempt < 4)) {
+    if (rules_.Solved) {
+        MyScore->setText(QString::number(score));
+        if (rules_.fantastic()) {
             dialog.Label1->setText(QStringLiteral("Fantastisch !"));
             dialog.Label1->setToolTip(QStringLiteral(" Fantastic! "));
         } else {
@@ -404,17 +376,14 @@ void Jigsaw::endGameTick()
         }
         if (last) {
             showTotal();
-            if (s.SoundEffectsOn)
-                PlayWav(QStringLiteral("success.wav"));
+            effect("success.wav");
         } else {
-            dialog.Label2->setText(attemptMessage(Attempt));
-            dialog.Label2->setToolTip(attemptTip(Attempt));
-            if (s.SoundEffectsOn)
-                PlayWav(QStringLiteral("dingdong.wav"));
+            dialog.Label2->setText(attemptMessage(rules_.Attempt));
+            dialog.Label2->setToolTip(attemptTip(rules_.Attempt));
+            effect("dingdong.wav");
         }
     } else {
-        if (s.SoundEffectsOn)
-            PlayWav(QStringLiteral("uhu.wav"));
+        effect("uhu.wav");
         dialog.Label1->setText(QStringLiteral("Schade !"));
         dialog.Label1->setToolTip(QStringLiteral(" Too bad ! "));
         if (last) {
@@ -438,56 +407,16 @@ void Jigsaw::endGameTick()
     NewPicture();
 }
 
-void Jigsaw::stop() { reset(); }
+void Jigsaw::afterOptions() { SetKeyCaptions(); }
 
-void Jigsaw::optionen()
+void Jigsaw::beforeMenu() { Command3->hide(); }
+
+void Jigsaw::showPieces()
 {
-    ui::openModal(&Options::Timer1);
-    SetKeyCaptions();
-}
-
-void Jigsaw::notizen()
-{
-    ui::openModal(&Help::Timer1);
-    Command1->setFocus();
-}
-
-void Jigsaw::menu()
-{
-    Command3->hide();
-    returnToMenuForgettingWords();
-}
-
-void Jigsaw::lift(int k)
-{
-    Cover[k]->hide();
-    Piece[k]->show();
-}
-
-bool Jigsaw::lifted(int k) const { return Cover[k]->isHidden(); }
-
-int Jigsaw::liftedCount() const
-{
-    int n = 0;
-    for (int k = 0; k < jigsaw::PieceCount; ++k)
-        n += lifted(k) ? 1 : 0;
-    return n;
-}
-
-template <class Allowed>
-int Jigsaw::drawPiece(Allowed allowed)
-{
-    // Drawn again as often as needed. A source that keeps giving refused pieces (it cannot, but a
-    // game must never hang) gets the first allowed one after a generous number of draws.
-    for (int tries = 0; tries < 10000; ++tries) {
-        const int k = ui::randomBelow(jigsaw::PieceCount);
-        if (allowed(k))
-            return k;
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        Cover[k]->setVisible(!rules_.lifted(k));
+        Piece[k]->setVisible(rules_.lifted(k));
     }
-    for (int k = 0; k < jigsaw::PieceCount; ++k)
-        if (allowed(k))
-            return k;
-    return 0;
 }
 
 void Jigsaw::showField()

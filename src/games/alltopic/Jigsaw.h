@@ -6,22 +6,17 @@
 #include <array>
 #include <cstdint>
 
-#include "games/GameScreen.h"
 #include "games/alltopic/JigsawAnswer.h"
 #include "games/alltopic/JigsawPieces.h"
-#include "ui/Controls.h"
+#include "games/alltopic/JigsawRules.h"
+#include "games/alltopic/OnePlayerGame.h"
 
-class Jigsaw : public GameScreen {
+class Jigsaw : public OnePlayerGame {
     Q_OBJECT
 public:
     Jigsaw();
 
-    ui::Button* Command1 = nullptr; // Beginnen
-    ui::Button* Command2 = nullptr; // Stop
     ui::Button* Command3 = nullptr; // OK: submits the attempt
-    ui::Button* Command5 = nullptr; // Optionen
-    ui::Button* Command7 = nullptr; // Notizen
-    ui::Button* Command8 = nullptr; // Menü
     QLabel* PictureBox = nullptr;   // the picture area: the word's picture, the pieces, the curtain
     QLabel* Picture2 = nullptr;     // the curtain inside it
     std::array<QLabel*, jigsaw::PieceCount> Cover{}; // the green pieces over the picture
@@ -44,19 +39,13 @@ public:
     ui::Timer* Timer2 = nullptr;           // one more piece after a wrong attempt
     ui::Timer* TimerEndGame = nullptr;     // the result of a picture
 
-    QString Answer;
-    int16_t WordIndex = 0;
-    int16_t Attempt = 0;
-    bool Solved = false;
-    int16_t Score = 0;
-    int16_t PictureCount = 0;
     int16_t LastTopicIndex = 0;
 
     ui::Timer* startKick() override { return Timer1; }
 
-    void reset(); // Timer1 tick
+    void reset() override; // Timer1 tick
     void SetKeyCaptions();
-    void beginnen();
+    void beginnen() override;
     void NewPicture();
     void showPictureTick();
     void submit(); // Enter or OK while an attempt may be typed
@@ -64,31 +53,27 @@ public:
     void liftTick(); // Timer2 tick
     void EndPicture();
     void endGameTick();
-    void stop();
-    void optionen();
-    void notizen();
-    void menu();
     void letterClicked(int c);
     void charClicked(int k);
 
-    // Whether piece k has been lifted: its cover hidden and its outline shown.
-    bool lifted(int k) const;
-    int liftedCount() const;
+    // The game as it stands: the answer, the pieces lifted, the attempt and the score.
+    const JigsawRules& rules() const { return rules_; }
 
     // The message of a picture named at attempt a (1..10), and its tool tip.
     static QString attemptMessage(int a);
     static QString attemptTip(int a);
 
 protected:
+    void afterOptions() override;
+    void beforeMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ui::ElapsedSteps curtain_; // the curtain moves by the clock, its timer only repaints
     jigsaw::AnswerField field_;
-    void lift(int k);
-    // A random piece 0..11 that `allowed` accepts, drawn again as often as needed.
-    template <class Allowed>
-    int drawPiece(Allowed allowed);
+    JigsawRules rules_;
+    // Every piece as the rules have it: a lifted one shows its outline instead of its cover.
+    void showPieces();
     void showField();
     void placeTitle();
     bool answerKey(QKeyEvent* e);

@@ -6,29 +6,20 @@
 #include "app/AppState.h"
 #include "app/Sound.h"
 #include "games/alltopic/RandomTopic.h"
-#include "help/Help.h"
-#include "players/Options.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
-#include "ui/Random.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 #include "wordsets/WordSet.h"
 
 namespace {
-constexpr uint32_t BarColour = 0x00C0C000;
 constexpr uint32_t LadderBack = 0x00800000;
 constexpr uint32_t LadderText = 0x0080C0FF;
 constexpr uint32_t White = 0x00FFFFFF;
 constexpr uint32_t Orange = 0x0080C0FF; // the box just chosen, and a step reached
 constexpr uint32_t Green = 0x0000FF00;  // the right box once revealed
-constexpr int Questions = 15;
-
-const char* const Amounts[Questions + 1] = {
-    "0",      "100",    "200",    "300",     "500",     "1.000",   "2.000",   "4.000",
-    "8.000", "16.000", "32.000", "64.000", "125.000", "250.000", "500.000", "1 Million",
-};
+constexpr int Questions = MillionaireRules::Questions;
 
 const char* const LadderCaptions[Questions] = {
     "  1      €100",     "  2      €200",     "  3      €300",     "  4      €500",
@@ -38,28 +29,19 @@ const char* const LadderCaptions[Questions] = {
 };
 } // namespace
 
-Millionaire::Millionaire() : GameScreen(5, QString::fromUtf8("Millionär"), 0x00800000, 10300)
+Millionaire::Millionaire()
+    : OnePlayerGame(5, QString::fromUtf8("Millionär"), 0x00800000,
+                    // Beginnen and Weiter in the middle; Stop below them while a game runs, and in
+                    // its place, while none runs, Optionen, Notizen and Menü.
+                    {1935, {6000, 7200, " Start "}, {6000, 8040, " Stop "}, {3840, 8040, " Options "},
+                     {6000, 8040, " Notes"}, {8160, 8040, " Menu "}},
+                    10300)
 {
-    auto button = [this](const char* caption, const char* tip, int left, int top) {
-        return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25,
-                              left, top, 1935, 615);
-    };
-    // Beginnen and Weiter in the middle; Stop below them while a game runs, and in its place,
-    // while none runs, Optionen, Notizen and Menü.
-    Command1 = button("Beginnen", " Start ", 6000, 7200);
-    Command9 = button("Weiter", " Next ", 6000, 7200);
+    Command9 = barButton("Weiter", " Next ", 6000, 7200);
     Command9->hide();
-    Command2 = button("Stop", " Stop ", 6000, 8040);
-    Command2->hide(); // shares its place with Notizen; the start kick would hide it 20 ms later
-    Command5 = button("Optionen", " Options ", 3840, 8040);
-    Command7 = button("Notizen", " Notes", 6000, 8040);
-    Command8 = button("Menü", " Menu ", 8160, 8040);
-    connect(Command1, &QPushButton::clicked, this, &Millionaire::beginnen);
-    connect(Command2, &QPushButton::clicked, this, &Millionaire::stop);
+    // Weiter follows Beginnen, whose place it takes, on the way round by Tab.
+    QWidget::setTabOrder(Command1, Command9);
     connect(Command9, &QPushButton::clicked, this, &Millionaire::weiter);
-    connect(Command5, &QPushButton::clicked, this, &Millionaire::optionen);
-    connect(Command7, &QPushButton::clicked, this, &Millionaire::notizen);
-    connect(Command8, &QPushButton::clicked, this, &Millionaire::menu);
 
     PictureBox = new ui::Label(Background);
     PictureBox->setFrameShape(QFrame::Box);
@@ -120,9 +102,7 @@ void Millionaire::reset()
     Timer1->disarm();
     ClearQuestion();
     appState().AcceptingInput = false;
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->show();
-    Command2->hide();
+    showWaitingBar();
     Command9->hide();
     for (QLabel* step : Money) {
         ui::setBackColor(step, ui::bgr(LadderBack));
@@ -134,14 +114,12 @@ void Millionaire::reset()
 
 void Millionaire::beginnen()
 {
-    CorrectCount = 0;
+    rules_.newGame();
     // The focus leaves Beginnen for the play area before Beginnen hides, so that it does not
     // fall on to an answer box, where Enter would answer.
     Background->setFocus();
-    for (QWidget* b : {Command1, Command5, Command7, Command8})
-        b->hide();
+    showPlayingBar();
     setBoxesReachable(true);
-    Command2->show();
     NewQuestion();
 }
 
@@ -155,30 +133,9 @@ void Millionaire::NewQuestion()
         stop();
         return;
     }
-    QuestionWords[0] = int16_t(RandomWordIndex());
-    ui::loadPicture(PictureBox, media::wordPicturePath(QuestionWords[0]), ui::Fit::Keep);
-    for (int i = 1; i < 4; ++i) {
-        bool again = true;
-        while (again) {
-            QuestionWords[i] = int16_t(RandomWordIndex());
-            again = false;
-            for (int j = 0; j < i; ++j)
-                again = again || QuestionWords[i] == QuestionWords[j];
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        bool again = true;
-        while (again) {
-            BoxOrder[i] = int16_t(ui::randomBelow(4));
-            again = false;
-            for (int j = 0; j < i; ++j)
-                again = again || BoxOrder[i] == BoxOrder[j];
-        }
-        if (BoxOrder[i] == 0)
-            RightBox = int16_t(i);
-    }
+    rules_.drawQuestion(s.WordCount);
+    ui::loadPicture(PictureBox, media::wordPicturePath(rules_.QuestionWords[0]), ui::Fit::Keep);
     s.AcceptingInput = false;
-    ShownBox = -1;
     showNextBox(); // box 0 at once, the others one interval apart
     TimerDisplay->arm();
 }
@@ -186,15 +143,14 @@ void Millionaire::NewQuestion()
 void Millionaire::showNextBox()
 {
     const AppState& s = appState();
-    ShownBox = int16_t(ShownBox + 1);
-    const int b = ShownBox;
-    const int w = QuestionWords[BoxOrder[b]];
+    const int b = rules_.showNextBox();
+    const int w = rules_.wordInBox(b);
     // The word as the set writes it, never in capitals; the size is set before the caption.
     const QString text = s.Words[w];
     AnswerBox[b]->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), answerFontPoints(int(text.size())), true));
     AnswerBox[b]->setText(text);
     media::playWord(w);
-    if (b == 3) {
+    if (rules_.allShown()) {
         TimerDisplay->disarm();
         appState().AcceptingInput = true;
     }
@@ -207,15 +163,15 @@ void Millionaire::answerClicked(int k)
         return;
     s.AcceptingInput = false;
     ui::setBackColor(AnswerBox[k], ui::bgr(Orange));
-    ChosenBox = int16_t(k);
+    rules_.choose(k);
     TimerCheck->arm();
 }
 
 void Millionaire::revealRightBox()
 {
     TimerCheck->disarm();
-    media::playWord(QuestionWords[0]);
-    ui::setBackColor(AnswerBox[RightBox], ui::bgr(Green));
+    media::playWord(rules_.QuestionWords[0]);
+    ui::setBackColor(AnswerBox[rules_.RightBox], ui::bgr(Green));
     TimerCheck2->arm();
     PictureBox->setFocus();
 }
@@ -223,28 +179,27 @@ void Millionaire::revealRightBox()
 void Millionaire::judge()
 {
     TimerCheck2->disarm();
-    if (ChosenBox == RightBox) {
-        CorrectCount = int16_t(CorrectCount + 1);
+    const MillionaireRules::Verdict verdict = rules_.judge();
+    if (verdict != MillionaireRules::Verdict::Wrong)
         MarkLadder();
-        if (CorrectCount < Questions) {
-            if (appState().SoundEffectsOn)
-                PlayWav(QStringLiteral("dingdong.wav"));
-            Command9->show();
-            Command9->setFocus();
-            return;
-        }
+    if (verdict == MillionaireRules::Verdict::Right) {
+        effect("dingdong.wav");
+        Command9->show();
+        Command9->setFocus();
+        return;
     }
     FinishGame();
 }
 
 void Millionaire::MarkLadder()
 {
-    if (CorrectCount > 1) {
-        ui::setBackColor(Money[CorrectCount - 2], ui::bgr(LadderBack));
-        ui::setForeColor(Money[CorrectCount - 2], ui::bgr(LadderText));
+    const int correct = rules_.CorrectCount;
+    if (correct > 1) {
+        ui::setBackColor(Money[correct - 2], ui::bgr(LadderBack));
+        ui::setForeColor(Money[correct - 2], ui::bgr(LadderText));
     }
-    ui::setBackColor(Money[CorrectCount - 1], ui::bgr(Orange));
-    ui::setForeColor(Money[CorrectCount - 1], ui::bgr(White));
+    ui::setBackColor(Money[correct - 1], ui::bgr(Orange));
+    ui::setForeColor(Money[correct - 1], ui::bgr(White));
 }
 
 void Millionaire::weiter()
@@ -256,20 +211,18 @@ void Millionaire::weiter()
 
 void Millionaire::FinishGame()
 {
-    const bool effects = appState().SoundEffectsOn;
+    const int correct = rules_.CorrectCount;
     QString comment, tip;
-    if (CorrectCount == Questions) {
-        if (effects)
-            PlayWav(QStringLiteral("success.wav"));
+    if (correct == Questions) {
+        effect("success.wav");
         comment = QStringLiteral("Phantastisch !");
         tip = QStringLiteral(" Fantastic! ");
     } else {
-        if (effects)
-            PlayWav(QStringLiteral("uhu.wav"));
-        if (CorrectCount >= 11) {
+        effect("uhu.wav");
+        if (correct >= 11) {
             comment = QStringLiteral("Sehr gut!");
             tip = QStringLiteral(" Very good! ");
-        } else if (CorrectCount >= 8) {
+        } else if (correct >= 8) {
             comment = QStringLiteral("Nicht schlecht !");
             tip = QStringLiteral(" Not bad! ");
         }
@@ -280,32 +233,28 @@ void Millionaire::FinishGame()
     TimerEnd->arm();
 }
 
-void Millionaire::FindWinnings()
-{
-    if (CorrectCount >= 0 && CorrectCount <= Questions)
-        Winnings = QString::fromUtf8(Amounts[CorrectCount]);
-}
-
 void Millionaire::showResult()
 {
     TimerEnd->disarm();
-    FindWinnings();
+    rules_.FindWinnings();
+    const int correct = rules_.CorrectCount;
+    const QString& winnings = rules_.Winnings;
     WinGame& win = ui::screen<WinGame>();
     // Centred over the answer boxes.
     win.placeCentredOver(*this, 6960, 4980);
-    if (CorrectCount > 4) // the longer amounts need the room
+    if (correct > 4) // the longer amounts need the room
         win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 12, true));
     ui::setForeColor(win.Label2, Qt::black);
-    if (CorrectCount == 0) {
+    if (correct == 0) {
         win.Label2->setText(QStringLiteral("Du hast gar nichts gewonnen!"));
         win.Label2->setToolTip(QStringLiteral(" You didn't win anything. "));
     } else {
-        win.Label2->setText(QStringLiteral("Du hast ") + Winnings + QStringLiteral(" Euro gewonnen."));
-        win.Label2->setToolTip(QStringLiteral(" You have won ") + Winnings + QStringLiteral(" euros. "));
+        win.Label2->setText(QStringLiteral("Du hast ") + winnings + QStringLiteral(" Euro gewonnen."));
+        win.Label2->setToolTip(QStringLiteral(" You have won ") + winnings + QStringLiteral(" euros. "));
     }
     ui::showModal(&win);
     win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14, true));
-    ui::setBackColor(AnswerBox[RightBox], ui::bgr(White));
+    ui::setBackColor(AnswerBox[rules_.RightBox], ui::bgr(White));
     reset();
 }
 
@@ -316,22 +265,7 @@ void Millionaire::stop()
     reset();
 }
 
-void Millionaire::optionen()
-{
-    ui::openModal(&Options::Timer1);
-}
-
-void Millionaire::notizen()
-{
-    ui::openModal(&Help::Timer1);
-    Command1->setFocus();
-}
-
-void Millionaire::menu()
-{
-    ClearQuestion();
-    returnToMenuForgettingWords();
-}
+void Millionaire::beforeMenu() { ClearQuestion(); }
 
 // Keys. A child pressing Enter or Space must never answer by accident, so these keys choose only
 // a box that has a visible focus: Tab, Shift+Tab and the arrow keys move it over the four boxes

@@ -5,19 +5,14 @@
 #include <array>
 #include <cstdint>
 
-#include "games/GameScreen.h"
-#include "ui/Controls.h"
+#include "games/alltopic/MillionaireRules.h"
+#include "games/alltopic/OnePlayerGame.h"
 
-class Millionaire : public GameScreen {
+class Millionaire : public OnePlayerGame {
     Q_OBJECT
 public:
     Millionaire();
 
-    ui::Button* Command1 = nullptr; // Beginnen
-    ui::Button* Command2 = nullptr; // Stop
-    ui::Button* Command5 = nullptr; // Optionen
-    ui::Button* Command7 = nullptr; // Notizen
-    ui::Button* Command8 = nullptr; // Menü
     ui::Button* Command9 = nullptr; // Weiter, where Beginnen stands
     QLabel* PictureBox = nullptr;
     std::array<ui::ClickLabel*, 4> AnswerBox{};
@@ -29,38 +24,30 @@ public:
     ui::Timer* TimerCheck2 = nullptr;  // judges the answer
     ui::Timer* TimerEnd = nullptr;     // the result dialog
 
-    int16_t CorrectCount = 0;
-    // Entry 0 is the word of the picture, 1..3 three other words of the same set.
-    std::array<int16_t, 4> QuestionWords{};
-    // Answer box i shows QuestionWords[BoxOrder[i]].
-    std::array<int16_t, 4> BoxOrder{};
-    int16_t RightBox = 0;
-    int16_t ChosenBox = 0;
-    int16_t ShownBox = -1;
-    QString Winnings;
     // Kept while the screen is hidden and across games: no question repeats the previous topic.
     int16_t LastTopicIndex = 0;
 
     ui::Timer* startKick() override { return Timer1; }
 
-    void reset(); // Timer1 tick
+    void reset() override; // Timer1 tick
     void ClearQuestion();
-    void FindWinnings();
-    void beginnen();
-    void stop();
+    void beginnen() override;
+    void stop() override;
     void weiter();
     void answerClicked(int k);
-    void optionen();
-    void notizen();
-    void menu();
 
     // The answer box's font size for a word of `length` characters.
     static double answerFontPoints(int length);
 
+    // The game as it stands: the question, the answer chosen, the right answers and the amount.
+    const MillionaireRules& rules() const { return rules_; }
+
 protected:
+    void beforeMenu() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MillionaireRules rules_;
     void NewQuestion();
     void MarkLadder();
     void FinishGame();

@@ -1,0 +1,74 @@
+#include "games/alltopic/OnePlayerGame.h"
+
+#include "app/AppState.h"
+#include "app/Sound.h"
+#include "help/Help.h"
+#include "players/Options.h"
+#include "ui/Modal.h"
+
+namespace {
+constexpr uint32_t BarColour = 0x00C0C000;
+constexpr int BarHeight = 615;
+} // namespace
+
+OnePlayerGame::OnePlayerGame(int game, const QString& caption, uint32_t backColor, const ButtonBar& bar,
+                             int backgroundHeight)
+    : GameScreen(game, caption, backColor, backgroundHeight), buttonWidth_(bar.buttonWidth)
+{
+    auto button = [this](const char* caption, const BarButton& b) { return barButton(caption, b.tip, b.left, b.top); };
+    Command1 = button("Beginnen", bar.beginnen);
+    Command2 = button("Stop", bar.stop);
+    Command2->hide(); // shares its place with Notizen; the start kick would hide it 20 ms later
+    Command5 = button("Optionen", bar.optionen);
+    Command7 = button("Notizen", bar.notizen);
+    Command8 = button("Menü", bar.menu);
+    connect(Command1, &QPushButton::clicked, this, &OnePlayerGame::beginnen);
+    connect(Command2, &QPushButton::clicked, this, &OnePlayerGame::stop);
+    connect(Command5, &QPushButton::clicked, this, &OnePlayerGame::optionen);
+    connect(Command7, &QPushButton::clicked, this, &OnePlayerGame::notizen);
+    connect(Command8, &QPushButton::clicked, this, &OnePlayerGame::menu);
+}
+
+ui::Button* OnePlayerGame::barButton(const char* caption, const char* tip, int left, int top)
+{
+    return new ui::Button(Background, QString::fromUtf8(caption), QString::fromUtf8(tip), BarColour, 14.25, left, top,
+                          buttonWidth_, BarHeight);
+}
+
+void OnePlayerGame::showWaitingBar()
+{
+    for (QWidget* b : {Command1, Command5, Command7, Command8})
+        b->show();
+    Command2->hide();
+}
+
+void OnePlayerGame::showPlayingBar()
+{
+    for (QWidget* b : {Command1, Command5, Command7, Command8})
+        b->hide();
+    Command2->show();
+}
+
+void OnePlayerGame::effect(const char* name)
+{
+    if (appState().SoundEffectsOn)
+        PlayWav(QString::fromLatin1(name));
+}
+
+void OnePlayerGame::optionen()
+{
+    ui::openModal(&Options::Timer1);
+    afterOptions();
+}
+
+void OnePlayerGame::notizen()
+{
+    ui::openModal(&Help::Timer1);
+    Command1->setFocus();
+}
+
+void OnePlayerGame::menu()
+{
+    beforeMenu();
+    returnToMenuForgettingWords();
+}

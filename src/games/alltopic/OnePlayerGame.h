@@ -1,0 +1,57 @@
+#pragma once
+// What the three one-player games share: their button bar (Beginnen, Stop in the place of
+// Notizen while a game runs, Optionen, Notizen, Menü) and its Optionen, Notizen and Menü. Each
+// game gives the bar its own places and tool tips and completes it through the hooks below.
+#include "games/GameScreen.h"
+#include "ui/Controls.h"
+
+class OnePlayerGame : public GameScreen {
+    Q_OBJECT
+public:
+    ui::Button* Command1 = nullptr; // Beginnen
+    ui::Button* Command2 = nullptr; // Stop
+    ui::Button* Command5 = nullptr; // Optionen
+    ui::Button* Command7 = nullptr; // Notizen
+    ui::Button* Command8 = nullptr; // Menü
+
+    // A bar button's place in twips and its tool tip.
+    struct BarButton {
+        int left;
+        int top;
+        const char* tip;
+    };
+    // The bar as a game lays it out; all its buttons share one width.
+    struct ButtonBar {
+        int buttonWidth;
+        BarButton beginnen, stop, optionen, notizen, menu;
+    };
+
+    // The game's own handlers, public so that tests and the soak players can drive them.
+    virtual void reset() = 0; // the start kick's tick: the waiting state
+    virtual void beginnen() = 0;
+    virtual void stop() { reset(); }
+    void optionen();
+    void notizen();
+    void menu();
+
+protected:
+    OnePlayerGame(int game, const QString& caption, uint32_t backColor, const ButtonBar& bar,
+                  int backgroundHeight = 10305);
+
+    // A button of the bar's look, on the play area.
+    ui::Button* barButton(const char* caption, const char* tip, int left, int top);
+    // While no game runs: Beginnen, Optionen, Notizen and Menü, no Stop.
+    void showWaitingBar();
+    // While a game runs: Stop alone.
+    void showPlayingBar();
+    // An effect sound, when the player wants them.
+    static void effect(const char* name);
+
+    // Hooks of the game.
+    virtual void afterOptions() {}
+    // Menü, before the screen hides.
+    virtual void beforeMenu() = 0;
+
+private:
+    int buttonWidth_;
+};
