@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of "Galgen", without the screen: the word to guess, the letters tried and the wrong
 // ones counted. A right letter shows wherever it stands; eight wrong letters lose the game, and

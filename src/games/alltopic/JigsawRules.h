@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of "Puzzlespiel", without the screen: ten pictures a game, each under twelve pieces,
 // two of them lifted at the start and one more after each wrong attempt; a picture named at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of "Millionär", without the screen: each question is the word of a picture and three
 // other words of its set, shown in a shuffled order of the four boxes; every right answer climbs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three one-player games share: their button bar (Beginnen, Stop in the place of
 // Notizen while a game runs, Optionen, Notizen, Menü) and its Optionen, Notizen and Menü. Each
