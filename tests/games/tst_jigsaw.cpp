@@ -864,7 +864,7 @@ void TestJigsaw::dragSelectsNothing()
                 return x;
         return -1;
     };
-    const int from = 4, to = int(g.jig.Answer.size()) - 1;
+    const int from = 4, to = int(g.jig.rules().Answer.size()) - 1;
     QVERIFY(xOf(from) >= 0 && xOf(to) >= 0);
     const int y = box->height() / 2;
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(xOf(from), y));
