@@ -40,7 +40,6 @@ struct AppState {
     bool PlayersChanged = false;
     bool TopicCancelled = false;
     int16_t CurrentPlayer = 0;
-    int16_t LastWinner = 0;
     int16_t PointsA = 0;
     int16_t PointsB = 0;
     int16_t Pot = 0;

@@ -335,7 +335,7 @@ void TestMemory::ninthPairEndsGame()
     QCOMPARE(colours.last(), ui::bgr(colour));
     QCOMPARE(placed, QPoint(left, m.backgroundPointOnScreen(0, 4140).y()));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("success.wav"));
-    QCOMPARE(appState().LastWinner, int16_t(annaWins ? 1 : 2));
+    QCOMPARE(TurnRules::LastWinner, int16_t(annaWins ? 1 : 2));
     QVERIFY(g.atButtonBar());
     QVERIFY(g.allCovered());
     QVERIFY(m.PlayerName->text().isEmpty());

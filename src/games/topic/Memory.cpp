@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/Sound.h"
+#include "games/topic/TurnRules.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -296,7 +297,7 @@ void Memory::StartGame()
             [&](int v) { return std::find(s.Order.begin(), s.Order.begin() + i, int16_t(v)) == s.Order.begin() + i; },
             true));
     }
-    s.CurrentPlayer = int16_t(s.LastWinner + 1);
+    s.CurrentPlayer = int16_t(TurnRules::LastWinner + 1);
     if (s.CurrentPlayer > 2)
         s.CurrentPlayer = 1;
     showTurn();
@@ -412,11 +413,11 @@ void Memory::EndGame()
     AppState& s = appState();
     QColor colour;
     if (s.PointsB < s.PointsA) {
-        s.LastWinner = 1;
+        TurnRules::LastWinner = 1;
         WinnerName = s.PlayerNameA;
         colour = ui::bgr(BlueA);
     } else {
-        s.LastWinner = 2;
+        TurnRules::LastWinner = 2;
         WinnerName = s.PlayerNameB;
         colour = ui::bgr(RedB);
     }

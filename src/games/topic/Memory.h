@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "games/topic/TopicGame.h"
+#include "games/topic/TurnRules.h"
 
 // One box of the grid: an image box with a single border that stretches its picture. It is a
 // real button as well, so a child who cannot use a mouse well can play with the keyboard: Tab
