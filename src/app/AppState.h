@@ -26,7 +26,6 @@ struct AppState {
     std::array<QString, 101> UserFileLines;
     int16_t UserFileLineCount = 0;
     QString MediaPath;
-    std::array<int16_t, 18> Order{};
 
     // Game and players.
     int16_t CurrentGame = 0;

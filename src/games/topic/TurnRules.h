@@ -14,8 +14,8 @@ public:
     // draw. The two games share it, so the loser of either starts the next game of either.
     static inline int16_t LastWinner = 0;
 
-    // The player after `player`: 1 and 2 take turns.
-    static int16_t next(int player) { return player == 2 ? int16_t(1) : int16_t(2); }
+    // The player after `player`: 1 and 2 take turns, and 1 follows nobody (0).
+    static int16_t next(int player) { return player >= 2 ? int16_t(1) : int16_t(player + 1); }
     // The name of player 1 or 2.
     static QString nameOf(int player);
     static bool isComputer(const QString& name) { return name == ComputerName; }
