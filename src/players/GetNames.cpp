@@ -210,6 +210,16 @@ void GetNames::opening()
     applyOkRule();
 }
 
+void GetNames::prepareForStart(bool keyFields)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(TextBox[2]),
+                       static_cast<QWidget*>(TextBox[3])})
+        w->setVisible(keyFields);
+    Command1->setEnabled(false);
+    if (appState().PlayerNameA.isEmpty())
+        TextBox[0]->clear();
+}
+
 void GetNames::applyOkRule()
 {
     bool filled = !TextBox[0]->text().isEmpty() && !TextBox[1]->text().isEmpty();

@@ -128,14 +128,7 @@ void TopicGame::startUp()
     s.PlayersChanged = false;
     if (!playersComplete()) {
         GetNames& names = ui::screen<GetNames>();
-        const bool keys = wantsKeyFields();
-        names.Label3->setVisible(keys);
-        names.Label4->setVisible(keys);
-        names.TextBox[2]->setVisible(keys);
-        names.TextBox[3]->setVisible(keys);
-        names.Command1->setEnabled(false);
-        if (s.PlayerNameA.isEmpty())
-            names.TextBox[0]->clear();
+        names.prepareForStart(wantsKeyFields());
         names.Timer2->arm();
         ui::showModal(&names);
     }
