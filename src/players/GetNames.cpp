@@ -166,7 +166,7 @@ void GetNames::opening()
     keyboardAtOpening_ = s.ShowKeyboard;
     CurrentBox = -1;
 
-    const bool snap = s.CurrentGame == 1;
+    const bool snap = keyFields();
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(TextBox[2]),
                        static_cast<QWidget*>(TextBox[3])})
         w->setVisible(snap);
@@ -210,6 +210,12 @@ void GetNames::opening()
     applyOkRule();
 }
 
+bool GetNames::keyFields() const
+{
+    const GameScreen* game = GameScreen::current();
+    return game && game->wantsKeyFields();
+}
+
 void GetNames::prepareForStart(bool keyFields)
 {
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(TextBox[2]),
@@ -223,14 +229,13 @@ void GetNames::prepareForStart(bool keyFields)
 void GetNames::applyOkRule()
 {
     bool filled = !TextBox[0]->text().isEmpty() && !TextBox[1]->text().isEmpty();
-    if (appState().CurrentGame == 1)
+    if (keyFields())
         filled = filled && !TextBox[2]->text().isEmpty() && !TextBox[3]->text().isEmpty();
     Command1->setEnabled(filled);
 }
 
 void GetNames::chooseOnePlayer()
 {
-    const AppState& s = appState();
     appState().TwoPlayers = false;
     TextBox[1]->setText(Computer);
     TextBox[1]->setToolTip(QStringLiteral("Computer"));
@@ -239,7 +244,7 @@ void GetNames::chooseOnePlayer()
     TextBox[3]->setEnabled(false);
     if (TextBox[0]->text().isEmpty())
         focusBox(0);
-    else if (s.CurrentGame == 1 && TextBox[2]->text().isEmpty())
+    else if (keyFields() && TextBox[2]->text().isEmpty())
         focusBox(2);
     else
         Command1->setFocus();
@@ -247,7 +252,6 @@ void GetNames::chooseOnePlayer()
 
 void GetNames::chooseTwoPlayers()
 {
-    const AppState& s = appState();
     appState().TwoPlayers = true;
     TextBox[1]->clear();
     // The box is a person's again, not the computer's.
@@ -257,7 +261,7 @@ void GetNames::chooseTwoPlayers()
     TextBox[3]->setEnabled(true);
     if (TextBox[0]->text().isEmpty())
         focusBox(0);
-    else if (s.CurrentGame == 1 && TextBox[2]->text().isEmpty())
+    else if (keyFields() && TextBox[2]->text().isEmpty())
         focusBox(2);
     else
         focusBox(1);
@@ -322,12 +326,12 @@ bool GetNames::nameBoxKey(int box, QKeyEvent* e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (box == 0) {
             if (s.TwoPlayers)
-                focusBox(s.CurrentGame < 2 ? 2 : 1);
-            else if (s.CurrentGame == 1)
+                focusBox(keyFields() ? 2 : 1);
+            else if (keyFields())
                 focusBox(2);
             else if (okEnabled())
                 okClicked();
-        } else if (s.CurrentGame == 1) {
+        } else if (keyFields()) {
             focusBox(3);
         } else if (okEnabled()) {
             okClicked();
@@ -446,12 +450,12 @@ void GetNames::letterClicked(int n)
     switch (CurrentBox) {
     case 0:
         if (s.TwoPlayers)
-            focusBox(s.CurrentGame < 2 ? 2 : 1);
-        else if (s.CurrentGame == 1)
+            focusBox(keyFields() ? 2 : 1);
+        else if (keyFields())
             focusBox(2);
         break;
     case 1:
-        if (s.CurrentGame < 2)
+        if (keyFields())
             focusBox(3);
         else if (!okEnabled())
             focusBox(0);
@@ -511,7 +515,7 @@ void GetNames::okClicked()
     s.PlayerKeyA = keyCode(TextBox[2]->text());
     s.PlayerKeyB = keyCode(TextBox[3]->text());
     s.NamesConfirmed = true;
-    if (s.CurrentGame == 1)
+    if (keyFields())
         s.KeysConfirmed = true;
     if (GameScreen* game = GameScreen::current())
         game->playersChanged();
@@ -524,13 +528,12 @@ void GetNames::cancelClicked()
     AppState& s = appState();
     s.TwoPlayers = twoPlayersAtOpening_;
     s.ShowKeyboard = keyboardAtOpening_;
-    const bool names = !s.PlayerNameA.isEmpty() && !s.PlayerNameB.isEmpty();
-    const bool quiet = (okEnabled() && ((s.NamesConfirmed && s.CurrentGame > 1) || (s.KeysConfirmed && s.CurrentGame == 1)))
-                       || (s.CurrentGame == 1 && names && s.PlayerKeyA != 0 && s.PlayerKeyB != 0)
-                       || (s.CurrentGame == 2 && names);
+    GameScreen* game = GameScreen::current();
+    const bool quiet = (game && okEnabled() && (keyFields() ? s.KeysConfirmed : s.NamesConfirmed))
+                       || (game && game->cancelKeepsCompletePlayers() && game->playersComplete());
     if (quiet)
         return;
     s.PlayersChanged = true;
-    if (GameScreen* game = GameScreen::current())
+    if (game)
         game->playersCancelled();
 }

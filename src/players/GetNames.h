@@ -59,6 +59,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The game that opened the set-up plays with keys (its hook).
+    bool keyFields() const;
     void opening();
     void textChanged(int box);
     bool nameBoxKey(int box, QKeyEvent* e);

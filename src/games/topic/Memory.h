@@ -81,6 +81,9 @@ public:
     void EndGame();
     void ComputerMove(); // Timer4
 
+    // A cancelled set-up with both names in AppState stays in the game.
+    bool cancelKeepsCompletePlayers() const override { return true; }
+
 protected:
     void gameReset() override;
     void gameStart() override;

@@ -60,10 +60,13 @@ public:
 
     void browserLabelClicked() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The set-up: names and keys; a cancel with both complete stays in the game.
     bool playersComplete() const override;
     bool wantsKeyFields() const override { return true; }
+    bool cancelKeepsCompletePlayers() const override { return true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void gameReset() override;
     void gameStart() override;
     QList<QWidget*> gameButtons() const override { return {Command10}; }

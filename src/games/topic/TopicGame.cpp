@@ -114,12 +114,6 @@ void TopicGame::createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& l
 
 TopicGame* TopicGame::current() { return qobject_cast<TopicGame*>(GameScreen::current()); }
 
-bool TopicGame::playersComplete() const
-{
-    const AppState& s = appState();
-    return !s.PlayerNameA.isEmpty() && !s.PlayerNameB.isEmpty();
-}
-
 void TopicGame::startUp()
 {
     TimerStartup->disarm();
