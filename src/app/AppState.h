@@ -29,7 +29,6 @@ struct AppState {
     std::array<QString, 101> UserFileLines;
     int16_t UserFileLineCount = 0;
     QString MediaPath;
-    std::array<int16_t, 18> Order{};
 
     // Game and players.
     int16_t CurrentGame = 0;
@@ -43,7 +42,6 @@ struct AppState {
     bool PlayersChanged = false;
     bool TopicCancelled = false;
     int16_t CurrentPlayer = 0;
-    int16_t LastWinner = 0;
     int16_t PointsA = 0;
     int16_t PointsB = 0;
     int16_t Pot = 0;

@@ -83,3 +83,9 @@ void PlayWavFile(const QString& path)
 }
 
 void PlayWav(const QString& name) { PlayWavFile(appState().SoundsDir + name); }
+
+void PlayEffect(const QString& name)
+{
+    if (appState().SoundEffectsOn)
+        PlayWav(name);
+}

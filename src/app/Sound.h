@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound playback: one WAV at a time, played in the background; a new sound cuts off the one
-// that plays. Callers test SoundEffectsOn themselves before an effect.
+// that plays. A sound effect goes through PlayEffect, which keeps quiet when the player turned
+// effects off; a spoken word always plays.
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,8 @@ void installSoundBackend(SoundBackend* backend);
 void PlayWav(const QString& name);
 // Plays a full path, with the same test.
 void PlayWavFile(const QString& path);
+// A sound effect: PlayWav(name) when SoundEffectsOn, else nothing.
+void PlayEffect(const QString& name);
 
 // True when the file can be opened and starts with a RIFF/WAVE header.
 bool isWavFile(const QString& path);

@@ -33,6 +33,12 @@ GameScreen::GameScreen(int game, const QString& caption, uint32_t backColor, int
 
 GameScreen::~GameScreen() { made().removeOne(this); }
 
+bool GameScreen::playersComplete() const
+{
+    const AppState& s = appState();
+    return !s.PlayerNameA.isEmpty() && !s.PlayerNameB.isEmpty();
+}
+
 GameScreen* GameScreen::current()
 {
     for (GameScreen* g : made())

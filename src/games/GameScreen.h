@@ -36,6 +36,17 @@ public:
     // so that nothing is played against a player who is not looking.
     virtual void windowMinimised() {}
 
+    // --- Hooks of the player set-up: what it asks the game that opened it. ---
+    // The game is played with a key for each player as well as names: the set-up shows the key
+    // boxes, needs them filled, and confirms the keys with OK.
+    virtual bool wantsKeyFields() const { return false; }
+    // The players in AppState are all the game needs to start.
+    virtual bool playersComplete() const;
+    // Cancel keeps the game (no way back to the menu) whenever the players in AppState are
+    // complete for it, confirmed in this run or not.
+    virtual bool cancelKeepsCompletePlayers() const { return false; }
+    // --- End of the player set-up's hooks. ---
+
     // The play area; every control of the game lies on it.
     QLabel* Background = nullptr;
 

@@ -168,7 +168,7 @@ void GetNames::opening()
     keyboardAtOpening_ = s.ShowKeyboard;
     CurrentBox = -1;
 
-    const bool snap = s.CurrentGame == 1;
+    const bool snap = keyFields();
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(TextBox[2]),
                        static_cast<QWidget*>(TextBox[3])})
         w->setVisible(snap);
@@ -212,17 +212,32 @@ void GetNames::opening()
     applyOkRule();
 }
 
+bool GetNames::keyFields() const
+{
+    const GameScreen* game = GameScreen::current();
+    return game && game->wantsKeyFields();
+}
+
+void GetNames::prepareForStart(bool keyFields)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4), static_cast<QWidget*>(TextBox[2]),
+                       static_cast<QWidget*>(TextBox[3])})
+        w->setVisible(keyFields);
+    Command1->setEnabled(false);
+    if (appState().PlayerNameA.isEmpty())
+        TextBox[0]->clear();
+}
+
 void GetNames::applyOkRule()
 {
     bool filled = !TextBox[0]->text().isEmpty() && !TextBox[1]->text().isEmpty();
-    if (appState().CurrentGame == 1)
+    if (keyFields())
         filled = filled && !TextBox[2]->text().isEmpty() && !TextBox[3]->text().isEmpty();
     Command1->setEnabled(filled);
 }
 
 void GetNames::chooseOnePlayer()
 {
-    const AppState& s = appState();
     appState().TwoPlayers = false;
     TextBox[1]->setText(Computer);
     TextBox[1]->setToolTip(QStringLiteral("Computer"));
@@ -231,7 +246,7 @@ void GetNames::chooseOnePlayer()
     TextBox[3]->setEnabled(false);
     if (TextBox[0]->text().isEmpty())
         focusBox(0);
-    else if (s.CurrentGame == 1 && TextBox[2]->text().isEmpty())
+    else if (keyFields() && TextBox[2]->text().isEmpty())
         focusBox(2);
     else
         Command1->setFocus();
@@ -239,7 +254,6 @@ void GetNames::chooseOnePlayer()
 
 void GetNames::chooseTwoPlayers()
 {
-    const AppState& s = appState();
     appState().TwoPlayers = true;
     TextBox[1]->clear();
     // The box is a person's again, not the computer's.
@@ -249,7 +263,7 @@ void GetNames::chooseTwoPlayers()
     TextBox[3]->setEnabled(true);
     if (TextBox[0]->text().isEmpty())
         focusBox(0);
-    else if (s.CurrentGame == 1 && TextBox[2]->text().isEmpty())
+    else if (keyFields() && TextBox[2]->text().isEmpty())
         focusBox(2);
     else
         focusBox(1);
@@ -314,12 +328,12 @@ bool GetNames::nameBoxKey(int box, QKeyEvent* e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (box == 0) {
             if (s.TwoPlayers)
-                focusBox(s.CurrentGame < 2 ? 2 : 1);
-            else if (s.CurrentGame == 1)
+                focusBox(keyFields() ? 2 : 1);
+            else if (keyFields())
                 focusBox(2);
             else if (okEnabled())
                 okClicked();
-        } else if (s.CurrentGame == 1) {
+        } else if (keyFields()) {
             focusBox(3);
         } else if (okEnabled()) {
             okClicked();
@@ -438,12 +452,12 @@ void GetNames::letterClicked(int n)
     switch (CurrentBox) {
     case 0:
         if (s.TwoPlayers)
-            focusBox(s.CurrentGame < 2 ? 2 : 1);
-        else if (s.CurrentGame == 1)
+            focusBox(keyFields() ? 2 : 1);
+        else if (keyFields())
             focusBox(2);
         break;
     case 1:
-        if (s.CurrentGame < 2)
+        if (keyFields())
             focusBox(3);
         else if (!okEnabled())
             focusBox(0);
@@ -503,7 +517,7 @@ void GetNames::okClicked()
     s.PlayerKeyA = keyCode(TextBox[2]->text());
     s.PlayerKeyB = keyCode(TextBox[3]->text());
     s.NamesConfirmed = true;
-    if (s.CurrentGame == 1)
+    if (keyFields())
         s.KeysConfirmed = true;
     saveSettings();
     if (GameScreen* game = GameScreen::current())
@@ -517,13 +531,12 @@ void GetNames::cancelClicked()
     AppState& s = appState();
     s.TwoPlayers = twoPlayersAtOpening_;
     s.ShowKeyboard = keyboardAtOpening_;
-    const bool names = !s.PlayerNameA.isEmpty() && !s.PlayerNameB.isEmpty();
-    const bool quiet = (okEnabled() && ((s.NamesConfirmed && s.CurrentGame > 1) || (s.KeysConfirmed && s.CurrentGame == 1)))
-                       || (s.CurrentGame == 1 && names && s.PlayerKeyA != 0 && s.PlayerKeyB != 0)
-                       || (s.CurrentGame == 2 && names);
+    GameScreen* game = GameScreen::current();
+    const bool quiet = (game && okEnabled() && (keyFields() ? s.KeysConfirmed : s.NamesConfirmed))
+                       || (game && game->cancelKeepsCompletePlayers() && game->playersComplete());
     if (quiet)
         return;
     s.PlayersChanged = true;
-    if (GameScreen* game = GameScreen::current())
+    if (game)
         game->playersCancelled();
 }

@@ -51,11 +51,17 @@ public:
     void chooseTwoPlayers();
     // OK is enabled when the boxes this game needs are filled.
     void applyOkRule();
+    // A game's start-up opens the set-up for missing players: the key fields only where the game
+    // plays with keys, OK disabled until the boxes are filled, and the first name box empty when
+    // there is no first player.
+    void prepareForStart(bool keyFields);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The game that opened the set-up plays with keys (its hook).
+    bool keyFields() const;
     void opening();
     void textChanged(int box);
     bool nameBoxKey(int box, QKeyEvent* e);

@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include "app/Sound.h"
 #include "games/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
@@ -81,6 +82,28 @@ WinGame::WinGame() : ResultDialog(3945, 2340)
     Label2->setWordWrap(true);
     Command1 = new ui::Button(this, QStringLiteral("OK"), QString(), ButtonColour, TextPoints, 1320, 1560, 1455, 615);
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void WinGame::announce(const WinnerNews& news)
+{
+    Label1->setText(news.heading);
+    Label1->setToolTip(news.headingTip);
+    Label2->setText(news.result);
+    Label2->setToolTip(news.resultTip);
+    if (news.colour.isValid())
+        ui::setForeColor(Label2, news.colour);
+    if (!news.sound.isEmpty())
+        PlayEffect(news.sound);
+}
+
+WinnerNews WinGame::winner(const QString& name, const QColor& colour, bool computer)
+{
+    return {QString(),
+            QString(),
+            name + QStringLiteral(" gewinnt!"),
+            computer ? QStringLiteral(" The computer wins! ") : QStringLiteral(" ") + name + QStringLiteral(" wins! "),
+            colour,
+            computer ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav")};
 }
 
 WinPoints::WinPoints() : ResultDialog(3615, 2085)

@@ -3,6 +3,7 @@
 // The small result dialogs the games show: the winner of a game (WinGame), the winner of Snap's
 // pot (WinPoints), and Memory's news after two boxes were turned (MemMatch). Each keeps the
 // texts, colours and place its last caller gave it.
+#include <QColor>
 #include <QLabel>
 #include <QWidget>
 
@@ -38,10 +39,27 @@ private:
     bool placed_ = false;
 };
 
+// What the winner dialog says, and the sound effect that goes with it.
+struct WinnerNews {
+    QString heading;    // the heading line, often empty
+    QString headingTip;
+    QString result;     // "<name> gewinnt!"
+    QString resultTip;
+    QColor colour;      // the result's colour; an invalid colour leaves the last caller's
+    QString sound;      // played when sound effects are on; none when empty
+};
+
 class WinGame : public ResultDialog {
     Q_OBJECT
 public:
     WinGame();
+    // Fills both lines, their tool tips and the result's colour, and plays the sound; the caller
+    // places and shows the dialog.
+    void announce(const WinnerNews& news);
+    // The news of a named winner: "<name> gewinnt!" with " <name> wins! " and "success.wav", or
+    // " The computer wins! " and "laugh.wav" when the computer won; the heading empty.
+    static WinnerNews winner(const QString& name, const QColor& colour, bool computer);
+
     QLabel* Label1 = nullptr;       // the heading line, often empty
     QLabel* Label2 = nullptr;       // the result, up to two lines
     ui::Button* Command1 = nullptr; // OK

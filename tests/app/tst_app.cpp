@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "app/AppState.h"
+#include "games/topic/TurnRules.h"
 #include "app/Main.h"
 #include "app/Sound.h"
 
@@ -57,7 +58,7 @@ void TestApp::startingValues()
     QCOMPARE(s.Difficulty, int16_t(2));
     QCOMPARE(s.SnapInterval, int16_t(1500));
     QCOMPARE(s.CurrentGame, int16_t(0));
-    QCOMPARE(s.LastWinner, int16_t(0));
+    QCOMPARE(TurnRules::LastWinner, int16_t(0)); // a fresh run: nobody won a game yet
     initAppState("/");
     QCOMPARE(appState().SoundsDir, QStringLiteral("/Sounds/"));
 }

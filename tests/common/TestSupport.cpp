@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/Menu.h"
 #include "games/GameScreen.h"
+#include "games/topic/TurnRules.h"
 #include "ui/Controls.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
@@ -62,6 +63,8 @@ TestRig::TestRig(const QString& programDir)
         }
     });
     initAppState(programDir.isEmpty() ? fixtureDir() : programDir);
+    // A fresh run: no game has been won yet.
+    TurnRules::LastWinner = 0;
 }
 
 TestRig::~TestRig()

@@ -96,7 +96,7 @@ struct Game {
     int boxOf(int square) const
     {
         for (int k = 0; k < 9; ++k)
-            if (c.WordOrder[k] == appState().Order[square])
+            if (c.Rules.WordOrder[k] == c.Rules.Order[square])
                 return k;
         return -1;
     }
@@ -133,7 +133,7 @@ struct Game {
             QCOMPARE(ui::picturePath(c.PictureBox[i]), fixtureDir() + "Pictures/santa fe stucco.bmp");
             QVERIFY(c.Shape1[i]->isHidden() && c.Shape2[i]->isHidden() && c.HighLight[i]->isHidden());
             QVERIFY(c.WordBox[i]->isHidden());
-            QCOMPARE(c.Board[i], int16_t(0));
+            QCOMPARE(c.Rules.Board[i], int16_t(0));
         }
         QVERIFY(c.PlayerName->isHidden());
         QVERIFY(c.PlayerName->text().isEmpty());
@@ -150,8 +150,8 @@ void TestConnections::dealAndFirstTurn()
     g.begin({4, 0, 1, 2, 3, 5, 6, 7, 8}, Words);
     const AppState& s = appState();
     const std::array<int16_t, 9> order{4, 0, 1, 2, 3, 5, 6, 7, 8};
-    QCOMPARE((std::array<int16_t, 9>{s.Order[0], s.Order[1], s.Order[2], s.Order[3], s.Order[4], s.Order[5],
-                                      s.Order[6], s.Order[7], s.Order[8]}),
+    QCOMPARE((std::array<int16_t, 9>{c.Rules.Order[0], c.Rules.Order[1], c.Rules.Order[2], c.Rules.Order[3], c.Rules.Order[4], c.Rules.Order[5],
+                                      c.Rules.Order[6], c.Rules.Order[7], c.Rules.Order[8]}),
              order);
     QCOMPARE(g.rig.random.seedings, 19);
 
@@ -162,11 +162,11 @@ void TestConnections::dealAndFirstTurn()
     QVERIFY(!c.PictureBox[1]->hasScaledContents());
     for (int i : {0, 2, 3, 4, 5, 6, 7, 8}) {
         QVERIFY(c.PictureBox[i]->isHidden() && !c.Image2[i]->isHidden());
-        QCOMPARE(ui::picturePath(c.Image2[i]), fixtureDir() + QStringLiteral("Pictures/zoo1/zoo1%1.jpg").arg(s.Order[i]));
+        QCOMPARE(ui::picturePath(c.Image2[i]), fixtureDir() + QStringLiteral("Pictures/zoo1/zoo1%1.jpg").arg(c.Rules.Order[i]));
         QVERIFY(c.Image2[i]->hasScaledContents());
     }
     for (int k = 0; k < 9; ++k) {
-        QCOMPARE(c.WordOrder[k], int16_t(Words[k]));
+        QCOMPARE(c.Rules.WordOrder[k], int16_t(Words[k]));
         QCOMPARE(c.WordBox[k]->text(), s.Words[Words[k]]);
         QVERIFY(!c.WordBox[k]->isHidden());
         QCOMPARE(c.WordBox[k]->font().pixelSize(), 21); // 16 pt
@@ -175,8 +175,8 @@ void TestConnections::dealAndFirstTurn()
 
     // A fresh run: player A starts.
     QCOMPARE(s.CurrentPlayer, int16_t(1));
-    QCOMPARE(c.StartingPlayer, int16_t(1));
-    QCOMPARE(c.MoveNumber, int16_t(1));
+    QCOMPARE(c.Rules.StartingPlayer, int16_t(1));
+    QCOMPARE(c.Rules.MoveNumber, int16_t(1));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Anna"));
     QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), Blue);
     QVERIFY(!c.PlayerName->isHidden());
@@ -214,11 +214,11 @@ void TestConnections::flashThenClaim()
     rig.advance(200);
     QVERIFY(!c.Shape2[4]->isHidden() && !c.HighLight[k]->isHidden());
     rig.advance(1399);
-    QCOMPARE(c.Board[4], int16_t(0));
+    QCOMPARE(c.Rules.Board[4], int16_t(0));
     QVERIFY(!c.WordBox[k]->isHidden());
     rig.advance(1);
     // Claimed: the colour picture, the used word hidden, the frame and highlight gone.
-    QCOMPARE(c.Board[4], int16_t(1));
+    QCOMPARE(c.Rules.Board[4], int16_t(1));
     QVERIFY(!c.PictureBox[4]->isHidden() && c.Image2[4]->isHidden());
     QCOMPARE(ui::picturePath(c.PictureBox[4]), fixtureDir() + "Pictures/blue.jpg");
     QVERIFY(c.WordBox[k]->isHidden());
@@ -226,7 +226,7 @@ void TestConnections::flashThenClaim()
     QVERIFY(!c.TimerFlash2->isArmed());
     QCOMPARE(c.FlashTicks, int16_t(9));
     // Ben's turn.
-    QCOMPARE(c.MoveNumber, int16_t(2));
+    QCOMPARE(c.Rules.MoveNumber, int16_t(2));
     QCOMPARE(s.CurrentPlayer, int16_t(2));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), Red);
@@ -239,7 +239,7 @@ void TestConnections::flashThenClaim()
     QCOMPARE(c.Shape1[0]->borderColor(), Red);
     QCOMPARE(c.HighLight[k0]->palette().color(QPalette::Window), Red);
     rig.advance(1800);
-    QCOMPARE(c.Board[0], int16_t(2));
+    QCOMPARE(c.Rules.Board[0], int16_t(2));
     QCOMPARE(ui::picturePath(c.PictureBox[0]), fixtureDir() + "Pictures/red.jpg");
     QVERIFY(c.Shape1[0]->isHidden());
     QCOMPARE(rig.beeps, 0);
@@ -277,13 +277,13 @@ void TestConnections::wins()
         g.take(square);
     const AppState& s = appState();
     const int winner = result.contains("Anna") ? 1 : 2;
-    QCOMPARE(s.LastWinner, int16_t(winner));
-    QCOMPARE(c.MoveNumber, int16_t(moves.size() + 1));
+    QCOMPARE(TurnRules::LastWinner, int16_t(winner));
+    QCOMPARE(c.Rules.MoveNumber, int16_t(moves.size() + 1));
     QVERIFY(c.Timer2->isArmed());
     QVERIFY(!s.AcceptingInput);
     // Clicks during the wait for the result are no moves.
     for (int i = 0; i < 9; ++i)
-        if (c.Board[i] == 0 && !c.WordBox[g.boxOf(i)]->isHidden())
+        if (c.Rules.Board[i] == 0 && !c.WordBox[g.boxOf(i)]->isHidden())
             g.click(i);
     QVERIFY(!c.TimerFlash->isArmed() && !c.TimerFlash2->isArmed());
 
@@ -306,7 +306,7 @@ void TestConnections::wins()
     // The loser starts the next game.
     g.begin();
     QCOMPARE(s.CurrentPlayer, int16_t(nextStarter));
-    QCOMPARE(s.LastWinner, int16_t(0));
+    QCOMPARE(TurnRules::LastWinner, int16_t(0));
 }
 
 void TestConnections::drawThenOtherPlayerStarts()
@@ -316,8 +316,8 @@ void TestConnections::drawThenOtherPlayerStarts()
     g.begin();
     for (int square : {0, 1, 2, 4, 3, 5, 7, 6, 8})
         g.take(square);
-    QCOMPARE(appState().LastWinner, int16_t(3));
-    QCOMPARE(c.MoveNumber, int16_t(10));
+    QCOMPARE(TurnRules::LastWinner, int16_t(3));
+    QCOMPARE(c.Rules.MoveNumber, int16_t(10));
     rig.advance(1000);
     QCOMPARE(results.size(), 1);
     QCOMPARE(results[0].text, QStringLiteral("|Niemand gewinnt!| No-one wins! "));
@@ -366,9 +366,9 @@ void TestConnections::takenWordFlashesBeepsSamePlayerAgain()
     QCOMPARE(rig.beeps, 0);
     rig.advance(1);
     QCOMPARE(rig.beeps, 1);
-    QCOMPARE(c.Board[4], int16_t(1));
+    QCOMPARE(c.Rules.Board[4], int16_t(1));
     QCOMPARE(ui::picturePath(c.PictureBox[4]), fixtureDir() + "Pictures/blue.jpg");
-    QCOMPARE(c.MoveNumber, int16_t(2));
+    QCOMPARE(c.Rules.MoveNumber, int16_t(2));
     QCOMPARE(appState().CurrentPlayer, int16_t(2));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     QVERIFY(appState().AcceptingInput);
@@ -376,8 +376,8 @@ void TestConnections::takenWordFlashesBeepsSamePlayerAgain()
     QVERIFY(!c.WordBox[k]->isHidden());
     // Ben goes on with a free square.
     g.take(0);
-    QCOMPARE(c.Board[0], int16_t(2));
-    QCOMPARE(c.MoveNumber, int16_t(3));
+    QCOMPARE(c.Rules.Board[0], int16_t(2));
+    QCOMPARE(c.Rules.MoveNumber, int16_t(3));
     QCOMPARE(appState().CurrentPlayer, int16_t(1));
 }
 
@@ -427,12 +427,12 @@ void TestConnections::capitals()
     g.begin();
     QCOMPARE(c.WordBox[g.boxOf(0)]->text(), QString::fromUtf8("DER LÖWE"));
     for (int k = 0; k < 9; ++k) {
-        QCOMPARE(c.WordBox[k]->text(), appState().WordsUpper[c.WordOrder[k]]);
+        QCOMPARE(c.WordBox[k]->text(), appState().WordsUpper[c.Rules.WordOrder[k]]);
         QCOMPARE(c.WordBox[k]->font().pixelSize(), 19); // 14 pt
     }
     g.take(0);
     QCOMPARE(rig.sound.names(), QStringList{"zoo10.wav"});
-    QCOMPARE(c.Board[0], int16_t(1));
+    QCOMPARE(c.Rules.Board[0], int16_t(1));
     QVERIFY(c.WordBox[g.boxOf(0)]->isHidden());
 }
 
@@ -488,17 +488,17 @@ void TestConnections::computerAnswersAndWins()
     QVERIFY(!c.ComputerClicking);
     QVERIFY(!s.AcceptingInput);
     rig.advance(1800);
-    QCOMPARE(c.Board[6], int16_t(2));
+    QCOMPARE(c.Rules.Board[6], int16_t(2));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Anna"));
     QVERIFY(s.AcceptingInput);
 
     g.take(3);
     rig.advance(1600 + 1800); // the first free of 4, 1, 3: the centre
-    QCOMPARE(c.Board[4], int16_t(2));
+    QCOMPARE(c.Rules.Board[4], int16_t(2));
     g.take(8);
     rig.advance(1600 + 1800); // 4 and 6 make a line with 2
-    QCOMPARE(c.Board[2], int16_t(2));
-    QCOMPARE(s.LastWinner, int16_t(2));
+    QCOMPARE(c.Rules.Board[2], int16_t(2));
+    QCOMPARE(TurnRules::LastWinner, int16_t(2));
     rig.advance(1000);
     QCOMPARE(results.size(), 1);
     QCOMPARE(results[0].text, QStringLiteral("|Der Computer gewinnt!| The computer wins! "));
@@ -517,7 +517,7 @@ void TestConnections::computerStartsInACorner()
     auto& [rig, c, results] = g;
     AppState& s = appState();
     s.Difficulty = 3;
-    s.LastWinner = 1; // Anna won the last game: the computer starts
+    TurnRules::LastWinner = 1; // Anna won the last game: the computer starts
     g.begin();
     QCOMPARE(s.CurrentPlayer, int16_t(2));
     QVERIFY(c.Timer4->isArmed());
@@ -525,13 +525,13 @@ void TestConnections::computerStartsInACorner()
     rig.random.push(pick(4));
     rig.random.push(pick(8));
     rig.advance(1600 + 1800);
-    QCOMPARE(c.Board[8], int16_t(2));
+    QCOMPARE(c.Rules.Board[8], int16_t(2));
     QCOMPARE(rig.random.seedings, seedings);
-    QCOMPARE(c.MoveNumber, int16_t(2));
+    QCOMPARE(c.Rules.MoveNumber, int16_t(2));
     // After its corner 8 and the opponent's centre, the computer takes 0.
     g.take(4);
     rig.advance(1600 + 1800);
-    QCOMPARE(c.Board[0], int16_t(2));
+    QCOMPARE(c.Rules.Board[0], int16_t(2));
 }
 
 void TestConnections::userSetStretchedAndSpokenFromItsFolder()
@@ -556,12 +556,12 @@ void TestConnections::userSetStretchedAndSpokenFromItsFolder()
     // No second drawings for a user's set: every picture stretched.
     for (int i = 0; i < 9; ++i) {
         QVERIFY(c.PictureBox[i]->isHidden() && !c.Image2[i]->isHidden());
-        QCOMPARE(ui::picturePath(c.Image2[i]), folder + QStringLiteral("Tiere%1.jpg").arg(10 + s.Order[i]));
+        QCOMPARE(ui::picturePath(c.Image2[i]), folder + QStringLiteral("Tiere%1.jpg").arg(10 + c.Rules.Order[i]));
     }
     g.take(2);
     QCOMPARE(rig.sound.played, QStringList{folder + "Tiere12.wav"});
     QCOMPARE(s.MediaPath, folder + "Tiere12.wav");
-    QCOMPARE(c.Board[2], int16_t(1));
+    QCOMPARE(c.Rules.Board[2], int16_t(1));
     QVERIFY(!c.PictureBox[2]->isHidden() && c.Image2[2]->isHidden());
 }
 
@@ -604,7 +604,7 @@ void TestConnections::missingPicturesArePlainSquares()
 
     auto take = [&](int square) {
         for (int k = 0; k < 9; ++k)
-            if (c.WordOrder[k] == appState().Order[square])
+            if (c.Rules.WordOrder[k] == c.Rules.Order[square])
                 QTest::mouseClick(c.WordBox[k], Qt::LeftButton);
         rig.advance(1800);
     };
@@ -617,7 +617,7 @@ void TestConnections::missingPicturesArePlainSquares()
     QCOMPARE(centreColour(c.PictureBox[4]), Red);
     for (int square : {0, 5, 6})
         take(square);
-    QCOMPARE(appState().LastWinner, int16_t(1));
+    QCOMPARE(TurnRules::LastWinner, int16_t(1));
     rig.advance(1000);
     QCOMPARE(rig.modalsShown, QStringList{"WinGame"});
     QVERIFY(!c.Command1->isHidden());

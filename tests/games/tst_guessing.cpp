@@ -92,7 +92,7 @@ struct Game {
             rig.random.push(word(n));
         g.Command1->click();
     }
-    int right() const { return appState().Order[g.Position]; }
+    int right() const { return g.Rules.Order[g.Rules.Position]; }
     const QString& rightWord() const { return appState().Words[right()]; }
     // A person types the rest of the right word after its article, or nothing, and presses
     // Enter; the answer is judged 1.8 s later.
@@ -173,15 +173,15 @@ void TestGuessing::orderDrawsAgainAfterReseeding()
 {
     Game game(true);
     game.begin({3, 3, 5, 3, 5, 0, 1, 2, 4, 6, 7, 8});
-    const auto& order = appState().Order;
+    const auto& order = game.g.Rules.Order;
     QCOMPARE(QList<int>(order.begin(), order.begin() + 9), QList<int>({3, 5, 0, 1, 2, 4, 6, 7, 8}));
     // Every draw, the draws again included, comes after a reseeding.
     QCOMPARE(game.rig.random.draws, 12);
     QCOMPARE(game.rig.random.seedings, 12);
     QCOMPARE(game.g.ScoreA->text(), QStringLiteral("0"));
     QCOMPARE(game.g.ScoreB->text(), QStringLiteral("0"));
-    QCOMPARE(game.g.Position, int16_t(0));
-    QCOMPARE(game.g.LastWord, int16_t(-1));
+    QCOMPARE(game.g.Rules.Position, int16_t(0));
+    QCOMPARE(game.g.Rules.LastWord, int16_t(-1));
 }
 
 void TestGuessing::articlePrefill_data()
@@ -340,8 +340,8 @@ void TestGuessing::judging()
     game.rig.advance(1);
     QCOMPARE(appState().PointsA, int16_t(right ? 1 : 0));
     QCOMPARE(g.ScoreA->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(g.Guessed[6], right);
-    QCOMPARE(g.TimesSeen[6], int16_t(1));
+    QCOMPARE(g.Rules.Guessed[6], right);
+    QCOMPARE(g.Rules.TimesSeen[6], int16_t(1));
     QStringList sounds{"zoo16.wav"};
     if (effects)
         sounds << (right ? "dingdong.wav" : "uhu.wav");
@@ -371,12 +371,12 @@ void TestGuessing::sequenceSkipsNamedPictures()
     QCOMPARE(appState().PointsA + appState().PointsB, 8);
     // The wrap skips the named 4 and brings back the missed 7, the one picture left, every turn.
     QCOMPARE(game.right(), 7);
-    QCOMPARE(g.LastWord, int16_t(5));
+    QCOMPARE(g.Rules.LastWord, int16_t(5));
     QCOMPARE(g.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     turn(false);
     QCOMPARE(game.right(), 7);
-    QCOMPARE(g.LastWord, int16_t(7));
-    QCOMPARE(g.TimesSeen[7], int16_t(2));
+    QCOMPARE(g.Rules.LastWord, int16_t(7));
+    QCOMPARE(g.Rules.TimesSeen[7], int16_t(2));
     turn(false);
     QCOMPARE(game.right(), 7);
     QCOMPARE(game.dialogs, 0);
@@ -428,7 +428,7 @@ void TestGuessing::gameEndsAtNinthPoint()
             break;
         // The computer, whose turn comes next, names the right picture.
         if (!two && appState().CurrentPlayer == 1)
-            game.rig.random.push(word(appState().Order[(g.Position + 1) % 9]));
+            game.rig.random.push(word(g.Rules.Order[(g.Rules.Position + 1) % 9]));
         g.Command10->click();
     }
     QVERIFY(g.Command10->isHidden());
@@ -486,12 +486,12 @@ void TestGuessing::computerGuesses()
     AppState& s = appState();
     s.Difficulty = int16_t(level);
     for (int p = 0; p < 9; ++p)
-        s.Order[p] = int16_t(p);
-    g.Position = 1;
+        g.Rules.Order[p] = int16_t(p);
+    g.Rules.Position = 1;
     for (int w : guessed)
-        g.Guessed[w] = true;
-    g.TimesSeen[1] = int16_t(timesSeen);
-    g.LastWord = int16_t(lastWord);
+        g.Rules.Guessed[w] = true;
+    g.Rules.TimesSeen[1] = int16_t(timesSeen);
+    g.Rules.LastWord = int16_t(lastWord);
     s.PointsA = int16_t(guessed.size());
     g.AnswerBox->setText(Guessing::articlePrefill(s.Words[1]));
     for (int n : script)
@@ -517,7 +517,7 @@ void TestGuessing::expertNamesFromThirdSighting()
         if (turn % 2 == 1) {
             game.personAnswers(false);
             // The computer's wrong guess: neither its picture nor the one before it.
-            game.rig.random.push(word((g.Position + 3) % 9));
+            game.rig.random.push(word((g.Rules.Position + 3) % 9));
         } else {
             game.computerAnswers();
             QVERIFY(g.GuessWord != game.right());
@@ -529,12 +529,12 @@ void TestGuessing::expertNamesFromThirdSighting()
     g.Command10->click();
     // Turn 20: the computer sees picture 1 for the third time.
     QCOMPARE(game.right(), 1);
-    QCOMPARE(g.TimesSeen[1], int16_t(2));
+    QCOMPARE(g.Rules.TimesSeen[1], int16_t(2));
     QCOMPARE(int(g.GuessWord), 1);
     QCOMPARE(game.rig.random.draws, drawsBefore);
     game.computerAnswers();
     QCOMPARE(appState().PointsB, int16_t(1));
-    QVERIFY(g.Guessed[1]);
+    QVERIFY(g.Rules.Guessed[1]);
 }
 
 void TestGuessing::computerTypes()
@@ -645,7 +645,7 @@ void TestGuessing::stopEndsEverything()
             game.computerAnswers();
         if (turn < 8) {
             if (appState().CurrentPlayer == 1)
-                game.rig.random.push(word((g.Position + 1) % 9));
+                game.rig.random.push(word((g.Rules.Position + 1) % 9));
             g.Command10->click();
         }
     }

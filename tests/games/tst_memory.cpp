@@ -133,7 +133,7 @@ struct Game {
     bool allCovered() const
     {
         for (int b = 0; b < 18; ++b)
-            if (memory.BoxState[b] != 0 || memory.PictureBox[b]->picturePath() != memory.PictureBox[0]->picturePath()
+            if (memory.Rules.BoxState[b] != 0 || memory.PictureBox[b]->picturePath() != memory.PictureBox[0]->picturePath()
                 || !memory.PictureBox[b]->word().isEmpty())
                 return false;
         return true;
@@ -184,7 +184,7 @@ void TestMemory::dealIsAPermutation()
         g.rig.random.push(box(d));
     g.memory.Command1->click();
     const Boxes expected = {5, 17, 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    QCOMPARE(appState().Order, expected);
+    QCOMPARE(g.memory.Rules.Order, expected);
     QCOMPARE(g.rig.random.draws, int(draws.size()));
     QCOMPARE(g.rig.random.seedings, int(draws.size()));
 
@@ -195,10 +195,10 @@ void TestMemory::dealIsAPermutation()
     for (int round = 0; round < 200; ++round) {
         g.memory.Command2->click();
         g.memory.Command1->click();
-        Boxes sorted = appState().Order;
+        Boxes sorted = g.memory.Rules.Order;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted, identity());
-        deals.insert(QList<int16_t>(appState().Order.begin(), appState().Order.end()));
+        deals.insert(QList<int16_t>(g.memory.Rules.Order.begin(), g.memory.Rules.Order.end()));
     }
     ui::installRandom(&g.rig.random);
     QVERIFY(deals.size() > 190);
@@ -228,19 +228,19 @@ void TestMemory::pairFound()
     // The word's second drawing, and its word spoken.
     QCOMPARE(g.picture(0), fixtureDir() + "Pictures/zoo1/zoo10a.jpg");
     QCOMPARE(rig.sound.names(), QStringList{"zoo10.wav"});
-    QCOMPARE(m.BoxState[0], int16_t(1));
-    QCOMPARE(m.TimesSeen[0], int16_t(1));
-    QCOMPARE(m.FirstBox, int16_t(0));
+    QCOMPARE(m.Rules.BoxState[0], int16_t(1));
+    QCOMPARE(m.Rules.TimesSeen[0], int16_t(1));
+    QCOMPARE(m.Rules.FirstBox, int16_t(0));
     // The same box again beeps and is not the second box.
     g.click(0);
     QCOMPARE(rig.beeps, 1);
-    QCOMPARE(m.SecondBox, int16_t(-1));
-    QCOMPARE(m.TimesSeen[0], int16_t(1));
+    QCOMPARE(m.Rules.SecondBox, int16_t(-1));
+    QCOMPARE(m.Rules.TimesSeen[0], int16_t(1));
     QVERIFY(!m.Timer2->isArmed());
 
     g.click(9);
     QCOMPARE(g.picture(9), g.picture(0));
-    QCOMPARE(m.SecondBox, int16_t(9));
+    QCOMPARE(m.Rules.SecondBox, int16_t(9));
     // Both stay open for 1700 ms, and no third box opens meanwhile.
     g.click(4);
     QCOMPARE(rig.beeps, 2);
@@ -255,7 +255,7 @@ void TestMemory::pairFound()
     QCOMPARE(rig.sound.names(), sounds);
     QCOMPARE(g.picture(0), fixtureDir() + "Pictures/blue.jpg");
     QCOMPARE(g.picture(9), fixtureDir() + "Pictures/blue.jpg");
-    QCOMPARE(m.BoxState[0], int16_t(2));
+    QCOMPARE(m.Rules.BoxState[0], int16_t(2));
     QCOMPARE(appState().PointsA, int16_t(1));
     // Anna goes again; a won box only beeps.
     QCOMPARE(m.PlayerName->text(), QStringLiteral("Spieler: Anna"));
@@ -263,7 +263,7 @@ void TestMemory::pairFound()
     g.click(9);
     QCOMPARE(rig.beeps, 3);
     g.click(1);
-    QCOMPARE(m.FirstBox, int16_t(1));
+    QCOMPARE(m.Rules.FirstBox, int16_t(1));
 }
 
 void TestMemory::noPair()
@@ -281,7 +281,7 @@ void TestMemory::noPair()
     QCOMPARE(during, QStringList({fixtureDir() + "Pictures/zoo1/zoo10a.jpg", fixtureDir() + "Pictures/zoo1/zoo11.jpg"}));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("error.wav"));
     QVERIFY(g.allCovered());
-    QCOMPARE(m.TimesSeen[0], int16_t(1));
+    QCOMPARE(m.Rules.TimesSeen[0], int16_t(1));
     QCOMPARE(appState().CurrentPlayer, int16_t(2));
     QCOMPARE(m.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     QCOMPARE(m.PlayerName->palette().color(QPalette::WindowText), ui::paletteColor(12));
@@ -336,7 +336,7 @@ void TestMemory::ninthPairEndsGame()
     QCOMPARE(colours.last(), ui::bgr(colour));
     QCOMPARE(placed, QPoint(left, m.backgroundPointOnScreen(0, 4140).y()));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("success.wav"));
-    QCOMPARE(appState().LastWinner, int16_t(annaWins ? 1 : 2));
+    QCOMPARE(TurnRules::LastWinner, int16_t(annaWins ? 1 : 2));
     QVERIFY(g.atButtonBar());
     QVERIFY(g.allCovered());
     QVERIFY(m.PlayerName->text().isEmpty());
@@ -377,14 +377,14 @@ void TestMemory::computerPlaysWholeGame()
     // Its first box is random: 9, whose partner 0 it has seen, so 0 is its second box.
     rig.random.push(box(9));
     rig.advance(499);
-    QCOMPARE(m.BoxState[9], int16_t(0));
+    QCOMPARE(m.Rules.BoxState[9], int16_t(0));
     rig.advance(1);
-    QCOMPARE(m.BoxState[9], int16_t(1));
+    QCOMPARE(m.Rules.BoxState[9], int16_t(1));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("zoo10.wav"));
     rig.advance(1799);
-    QCOMPARE(m.BoxState[0], int16_t(0));
+    QCOMPARE(m.Rules.BoxState[0], int16_t(0));
     rig.advance(1);
-    QCOMPARE(m.BoxState[0], int16_t(1));
+    QCOMPARE(m.Rules.BoxState[0], int16_t(1));
     rig.advance(1700 + 20);
     QCOMPARE(shown.last(), QStringLiteral("Richtig !|Versuche noch einmal!| Correct! | Have another go. "));
     QCOMPARE(g.picture(9), fixtureDir() + "Pictures/red.jpg");
@@ -452,7 +452,7 @@ void TestMemory::computerChoice()
     TestRig rig;
     for (int d : draws)
         rig.random.push(box(d));
-    const auto choice = Memory::computerChoice(order, state, seen, difficulty);
+    const auto choice = MemoryRules::computerChoice(order, state, seen, difficulty);
     QCOMPARE(choice, std::make_pair(first, second));
     QCOMPARE(rig.random.draws, int(draws.size()));
     QCOMPARE(rig.random.seedings, 0);
@@ -483,14 +483,14 @@ void TestMemory::computerRemembersByLevel()
         rig.random.push(box(5));
         rig.random.push(box(6));
         rig.advance(computersTurn);
-        QCOMPARE(m.TimesSeen[0], int16_t(round));
+        QCOMPARE(m.Rules.TimesSeen[0], int16_t(round));
         g.turn(9, 4);
-        QCOMPARE(m.TimesSeen[9], int16_t(round));
+        QCOMPARE(m.Rules.TimesSeen[9], int16_t(round));
         if (round < sightings) {
             rig.random.push(box(5));
             rig.random.push(box(6));
             rig.advance(computersTurn);
-            QCOMPARE(m.BoxState[0], int16_t(0));
+            QCOMPARE(m.Rules.BoxState[0], int16_t(0));
         }
     }
     // Now it knows both boxes: 0 and then 9, without drawing.
@@ -535,7 +535,7 @@ void TestMemory::stopLeavesNothingPending()
             rig.random.push(box(5));
             rig.random.push(box(6));
             rig.advance(500);
-            QCOMPARE(m.BoxState[5], int16_t(1));
+            QCOMPARE(m.Rules.BoxState[5], int16_t(1));
         }
     }
     const int dialogs = shown.size();
@@ -543,7 +543,7 @@ void TestMemory::stopLeavesNothingPending()
     m.Command2->click();
     QVERIFY(g.atButtonBar());
     QVERIFY(g.allCovered());
-    QCOMPARE(m.TimesSeen, Boxes{});
+    QCOMPARE(m.Rules.TimesSeen, Boxes{});
     QVERIFY(!appState().AcceptingInput);
     QVERIFY(m.PlayerName->text().isEmpty());
     for (ui::Timer* t : {m.Timer2, m.Timer4, m.Timer5, m.Timer6})
@@ -680,14 +680,14 @@ void TestMemory::keyboardPlays()
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m.PictureBox[0]);
     key(Qt::Key_Space);
-    QCOMPARE(m.BoxState[0], int16_t(1));
+    QCOMPARE(m.Rules.BoxState[0], int16_t(1));
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m.PictureBox[1]);
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m.PictureBox[2]);
     key(Qt::Key_Backtab);
     key(Qt::Key_Return);
-    QCOMPARE(m.BoxState[1], int16_t(1));
+    QCOMPARE(m.Rules.BoxState[1], int16_t(1));
     rig.advance(1700);
     QCOMPARE(shown.size(), 1);
     // Ben's turn: from the play area Tab finds the covered boxes again; won ones are passed by.
@@ -708,17 +708,17 @@ void TestMemory::keyboardPlays()
     QCOMPARE(QApplication::focusWidget(), m.PictureBox[9]);
     key(Qt::Key_Space);
     rig.advance(1720);
-    QCOMPARE(m.BoxState[0], int16_t(2));
+    QCOMPARE(m.Rules.BoxState[0], int16_t(2));
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), m.PictureBox[1]);
     // A double click is one click, not a click on an open box; a later click on it beeps.
     doubleClick(m.PictureBox[3]);
-    QCOMPARE(m.BoxState[3], int16_t(1));
-    QCOMPARE(m.FirstBox, int16_t(3));
+    QCOMPARE(m.Rules.BoxState[3], int16_t(1));
+    QCOMPARE(m.Rules.FirstBox, int16_t(3));
     QCOMPARE(rig.beeps, 0);
     g.click(3);
     QCOMPARE(rig.beeps, 1);
-    QCOMPARE(m.SecondBox, int16_t(-1));
+    QCOMPARE(m.Rules.SecondBox, int16_t(-1));
     // A click does not take the focus; Stop with the focus on a box leaves it on Beginnen.
     QCOMPARE(QApplication::focusWidget(), m.PictureBox[1]);
     m.Command2->click();

@@ -171,7 +171,7 @@ void TestSnap::snapRightAfterWeiterIsWrong()
     // The left side now draws the number the emptied right side still holds.
     rig.random.push(word(2));
     rig.advance(100);
-    QCOMPARE(snap.LeftWord, snap.RightWord);
+    QCOMPARE(snap.Rules.LeftWord, snap.Rules.RightWord);
     g.key('L');
     QCOMPARE(results.shown.last(), QStringLiteral("Falsch!|Anna gewinnt!| Anna wins! "));
 }
@@ -201,7 +201,7 @@ void TestSnap::computerSnapsOnlyOnEqualPictures()
     rig.advance(1500 + 1499);
     QVERIFY(results.shown.isEmpty());
     rig.advance(1); // the left side changes to the right side's word
-    QCOMPARE(snap.LeftWord, snap.RightWord);
+    QCOMPARE(snap.Rules.LeftWord, snap.Rules.RightWord);
     rig.advance(delay - 1);
     QVERIFY(results.shown.isEmpty());
     rig.advance(1);
@@ -227,7 +227,7 @@ void TestSnap::computerDelay()
     QFETCH(int, interval);
     QFETCH(int, difficulty);
     QFETCH(int, delay);
-    QCOMPARE(Snap::computerDelay(interval, difficulty), delay);
+    QCOMPARE(SnapRules::computerDelay(interval, difficulty), delay);
 }
 
 void TestSnap::onlyTheComputerSnapsForItself()
@@ -243,7 +243,7 @@ void TestSnap::onlyTheComputerSnapsForItself()
     QTest::keyClick(snap.PictureBox[0], Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(snap.PictureBox[0], Qt::Key_A, Qt::AltModifier);
     QVERIFY(results.shown.isEmpty());
-    QVERIFY(snap.SnapsOpen);
+    QVERIFY(snap.Rules.SnapsOpen);
     // The computer's own snap still comes, at level 2 after 900 ms.
     rig.advance(900);
     QCOMPARE(results.shown, QStringList{"Richtig!|Der Computer gewinnt!| The computer wins! "});
@@ -261,7 +261,7 @@ void TestSnap::pauseWithFullPotEndsTheGame()
     // Nothing of the round runs on at the button bar.
     QVERIFY(!snap.Command1->isHidden() && snap.Command10->isHidden());
     QVERIFY(!snap.Timer1->isArmed() && !snap.Timer4->isArmed());
-    QVERIFY(!snap.SnapsOpen);
+    QVERIFY(!snap.Rules.SnapsOpen);
     const int sounds = rig.sound.played.size();
     rig.advance(10000);
     g.key('A');
@@ -321,7 +321,7 @@ void TestSnap::playerWinsGame()
     rig.random.push(word(8));
     rig.advance(1500); // right: Ben pays
     QCOMPARE(s.PointsB, int16_t(48));
-    QCOMPARE(snap.LeftWord, snap.RightWord);
+    QCOMPARE(snap.Rules.LeftWord, snap.Rules.RightWord);
     g.key('L');
     QCOMPARE(results.shown.last(), QStringLiteral("Richtig!|Ben gewinnt!| Ben wins! "));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("success.wav"));
@@ -375,7 +375,7 @@ void TestSnap::minimisedRoundPauses()
     QCOMPARE(snap.Command10->text(), QStringLiteral("Weiter"));
     QCOMPARE(snap.Command10->toolTip(), QStringLiteral(" Continue "));
     QVERIFY(!snap.Timer1->isArmed() && !snap.Timer4->isArmed());
-    QVERIFY(!snap.SnapsOpen);
+    QVERIFY(!snap.Rules.SnapsOpen);
     rig.advance(60000);
     QVERIFY(results.shown.isEmpty());
     QVERIFY(rig.modalsShown.isEmpty());

@@ -26,7 +26,7 @@ protected:
     int squareOf(int k) const
     {
         for (int i = 0; i < 9; ++i)
-            if (appState().Order[size_t(i)] == c().WordOrder[size_t(k)])
+            if (c().Rules.Order[size_t(i)] == c().Rules.WordOrder[size_t(k)])
                 return i;
         return -1;
     }
@@ -40,7 +40,7 @@ protected:
         QList<int> free;
         for (int k = 0; k < 9; ++k) {
             const int sq = squareOf(k);
-            if (!g.WordBox[size_t(k)]->isHidden() && sq >= 0 && g.Board[size_t(sq)] == 0)
+            if (!g.WordBox[size_t(k)]->isHidden() && sq >= 0 && g.Rules.Board[size_t(sq)] == 0)
                 free << k;
         }
         if (!free.isEmpty())
@@ -50,8 +50,8 @@ protected:
     int lineOwner() const
     {
         for (const auto& l : Lines) {
-            const int o = c().Board[size_t(l[0])];
-            if (o > 0 && c().Board[size_t(l[1])] == o && c().Board[size_t(l[2])] == o)
+            const int o = c().Rules.Board[size_t(l[0])];
+            if (o > 0 && c().Rules.Board[size_t(l[1])] == o && c().Rules.Board[size_t(l[2])] == o)
                 return o;
         }
         return 0;
@@ -65,7 +65,7 @@ protected:
             return out;
         int a = 0, b = 0;
         for (int i = 0; i < 9; ++i) {
-            const int o = g.Board[size_t(i)];
+            const int o = g.Rules.Board[size_t(i)];
             if (o < 0 || o > 2)
                 out << QStringLiteral("square %1 belongs to %2").arg(i).arg(o);
             a += o == 1;
@@ -73,9 +73,9 @@ protected:
         }
         if (std::abs(a - b) > 1)
             out << QStringLiteral("%1 squares against %2").arg(a).arg(b);
-        if (a + b != g.MoveNumber - 1)
-            out << QStringLiteral("%1 squares taken at move %2").arg(a + b).arg(g.MoveNumber);
-        if (!eachOnce(g.WordOrder.data(), 9))
+        if (a + b != g.Rules.MoveNumber - 1)
+            out << QStringLiteral("%1 squares taken at move %2").arg(a + b).arg(g.Rules.MoveNumber);
+        if (!eachOnce(g.Rules.WordOrder.data(), 9))
             out << QStringLiteral("the word boxes do not show each word once");
         return out;
     }
@@ -87,7 +87,7 @@ protected:
         const QString text = ui::screen<WinGame>().Label2->text();
         const int owner = lineOwner();
         int taken = 0;
-        for (int16_t o : c().Board)
+        for (int16_t o : c().Rules.Board)
             taken += o > 0;
         QString expected;
         if (owner == 1)

@@ -35,10 +35,10 @@ protected:
             x.Command10->click();
             return;
         }
-        if (x.TextBox->isHidden() || !x.TextBox->isEnabled() || x.Position < 0)
+        if (x.TextBox->isHidden() || !x.TextBox->isEnabled() || x.Rules.Position < 0)
             return;
         if (random.chance(0.5)) {
-            x.TextBox->setText(s.Words[size_t(s.Order[size_t(x.Position)])]);
+            x.TextBox->setText(s.Words[size_t(x.Rules.Order[size_t(x.Rules.Position)])]);
             ++right_[s.CurrentPlayer == 1 ? 0 : 1];
         }
         x.Command12->click();
@@ -54,7 +54,7 @@ protected:
         if (atBar())
             return out;
         int named = 0;
-        for (bool b : x.Guessed)
+        for (bool b : x.Rules.Guessed)
             named += b;
         if (named != s.PointsA + s.PointsB)
             out << QStringLiteral("%1 pictures named for %2 points").arg(named).arg(s.PointsA + s.PointsB);
@@ -64,7 +64,7 @@ protected:
             if (!x.Timer5->isArmed()) // the answer of this turn is still to be judged
                 out << QStringLiteral("%1 and %2 points for %3 and %4 right answers")
                            .arg(s.PointsA).arg(s.PointsB).arg(right_[0]).arg(right_[1]);
-        if (!eachOnce(s.Order.data(), 9))
+        if (!eachOnce(x.Rules.Order.data(), 9))
             out << QStringLiteral("the hidden order does not hold each picture once");
         return out;
     }

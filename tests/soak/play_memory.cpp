@@ -27,14 +27,14 @@ protected:
             return;
         QList<int> covered;
         for (int i = 0; i < 18; ++i)
-            if (g.BoxState[size_t(i)] == 0)
+            if (g.Rules.BoxState[size_t(i)] == 0)
                 covered << i;
         if (covered.isEmpty())
             return;
         int pick = covered[random.below(int(covered.size()))];
-        if (g.FirstBox >= 0 && random.chance(0.35))
+        if (g.Rules.FirstBox >= 0 && random.chance(0.35))
             for (int i : covered)
-                if (Memory::isPair(s.Order, g.FirstBox, i))
+                if (MemoryRules::isPair(g.Rules.Order, g.Rules.FirstBox, i))
                     pick = i;
         g.PictureBox[size_t(pick)]->click();
     }
@@ -46,7 +46,7 @@ protected:
         const AppState& s = appState();
         int turned = 0, won = 0;
         for (int i = 0; i < 18; ++i) {
-            const int st = g.BoxState[size_t(i)];
+            const int st = g.Rules.BoxState[size_t(i)];
             if (st < 0 || st > 2)
                 out << QStringLiteral("box %1 in state %2").arg(i).arg(st);
             turned += st == 1;
@@ -54,21 +54,21 @@ protected:
             if (st == 2) {
                 int partners = 0;
                 for (int j = 0; j < 18; ++j)
-                    partners += g.BoxState[size_t(j)] == 2 && Memory::isPair(s.Order, i, j);
+                    partners += g.Rules.BoxState[size_t(j)] == 2 && MemoryRules::isPair(g.Rules.Order, i, j);
                 if (partners != 1)
                     out << QStringLiteral("won box %1 without its partner").arg(i);
             }
         }
         if (turned > 2)
             out << QStringLiteral("%1 boxes turned over at once").arg(turned);
-        for (int b : {int(g.FirstBox), int(g.SecondBox)})
-            if (!atBar() && b >= 0 && g.BoxState[size_t(b)] == 0)
+        for (int b : {int(g.Rules.FirstBox), int(g.Rules.SecondBox)})
+            if (!atBar() && b >= 0 && g.Rules.BoxState[size_t(b)] == 0)
                 out << QStringLiteral("box %1 of this turn is covered").arg(b);
         if (s.PointsA < 0 || s.PointsB < 0 || s.PointsA + s.PointsB > 9)
             out << QStringLiteral("points %1 and %2").arg(s.PointsA).arg(s.PointsB);
         if (!atBar() && won != 2 * (s.PointsA + s.PointsB))
             out << QStringLiteral("%1 boxes won for %2 points").arg(won).arg(s.PointsA + s.PointsB);
-        if (!atBar() && !eachOnce(s.Order.data(), 18))
+        if (!atBar() && !eachOnce(g.Rules.Order.data(), 18))
             out << QStringLiteral("the boxes do not hide each picture twice");
         return out;
     }

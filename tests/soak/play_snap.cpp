@@ -32,7 +32,7 @@ protected:
                 s.Command10->click();
             return;
         }
-        const bool match = s.LeftWord == s.RightWord && !s.WordBox[0]->text().isEmpty()
+        const bool match = s.Rules.LeftWord == s.Rules.RightWord && !s.WordBox[0]->text().isEmpty()
                            && !s.WordBox[1]->text().isEmpty();
         if (match) {
             // Anna is a little quicker than Ben; against the computer she is slower than it.
@@ -59,7 +59,7 @@ protected:
         if (s.ScoreBox[0]->text() != QString::number(st.PointsA) || s.ScoreBox[1]->text() != QString::number(st.PointsB)
             || s.Played->text() != QString::number(st.Pot))
             out << QStringLiteral("the labels show %1, %2, pot %3").arg(s.ScoreBox[0]->text(), s.ScoreBox[1]->text(), s.Played->text());
-        const int16_t words[2] = {s.LeftWord, s.RightWord};
+        const int16_t words[2] = {s.Rules.LeftWord, s.Rules.RightWord};
         for (int side = 0; side < 2; ++side) {
             const QString shown = s.WordBox[side]->text();
             if (shown.isEmpty())

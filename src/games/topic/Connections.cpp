@@ -10,7 +10,6 @@
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
-#include "ui/Random.h"
 #include "ui/Screens.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
@@ -34,11 +33,6 @@ constexpr uint32_t PlainBlue = 0x00FF0000;
 constexpr uint32_t PlainRed = 0x000000FF;
 constexpr uint32_t PlainTexture = 0x008CB4D2;
 
-// The eight lines in the order they are checked: rows, columns, diagonals.
-constexpr int Lines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
-
-const QString ComputerLabel = QStringLiteral("Spieler: Der Computer");
-
 QColor playerColour(int player) { return ui::paletteColor(player * 3 + 6); }
 
 void plainSquare(QLabel* box, uint32_t colour)
@@ -49,19 +43,6 @@ void plainSquare(QLabel* box, uint32_t colour)
     box->setPixmap(plain);
 }
 
-// Draws a value 0..8 not yet among the first `count` entries, reseeding before every draw.
-int16_t drawNew(const int16_t* drawn, int count)
-{
-    for (;;) {
-        ui::seedRandomFromClock();
-        const auto n = int16_t(ui::randomBelow(9));
-        bool used = false;
-        for (int j = 0; j < count; ++j)
-            used = used || drawn[j] == n;
-        if (!used)
-            return n;
-    }
-}
 } // namespace
 
 Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00FFFFC0)
@@ -142,8 +123,6 @@ Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00
     TimerFlash2 = new ui::Timer(this, 200);
     connect(TimerFlash2, &ui::Timer::tick, this, [this] { flashStep(TimerFlash2, Shape2[ChosenSquare]); });
 
-    const AppState& s = appState();
-    StartingPlayer = s.LastWinner > 0 ? s.LastWinner : int16_t(0);
     // The empty board until the start-up chain's Stop handler lays it again.
     for (int i = 0; i < 9; ++i)
         showSpecial(i, QStringLiteral("santa fe stucco.bmp"), PlainTexture);
@@ -182,7 +161,7 @@ void Connections::gameReset()
         Image2[i]->hide();
         showSpecial(i, QStringLiteral("santa fe stucco.bmp"), PlainTexture);
         WordBox[i]->hide();
-        Board[i] = 0;
+        Rules.Board[i] = 0;
         Shape2[i]->hide();
         Shape1[i]->hide();
         HighLight[i]->hide();
@@ -207,11 +186,10 @@ void Connections::showBrowserArea()
 
 void Connections::StartGame()
 {
-    AppState& s = appState();
-
+    const AppState& s = appState();
+    Rules.start();
     for (int i = 0; i < 9; ++i) {
-        s.Order[i] = drawNew(s.Order.data(), i);
-        const int word = s.Order[i];
+        const int word = Rules.Order[i];
         if (s.UserFileInUse) {
             if (!ui::loadPicture(Image2[i], media::userPicturePath(word), ui::Fit::Stretch))
                 plainSquare(Image2[i], PlainTexture);
@@ -224,28 +202,15 @@ void Connections::StartGame()
             PictureBox[i]->hide();
             Image2[i]->show();
         }
-        Board[i] = 0;
     }
-
     for (int k = 0; k < 9; ++k) {
-        WordOrder[k] = drawNew(WordOrder.data(), k);
-        const QString text = s.CapitalKeyboard ? s.WordsUpper[WordOrder[k]] : s.Words[WordOrder[k]];
+        const int word = Rules.WordOrder[k];
+        const QString text = s.CapitalKeyboard ? s.WordsUpper[word] : s.Words[word];
         WordBox[k]->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"),
                                            wordPoints(int(text.size()), s.CapitalKeyboard), true));
         WordBox[k]->setText(text);
         WordBox[k]->show();
     }
-
-    // The loser of the last game starts; after a draw, or with no last game, the player who did
-    // not start the last one.
-    int first = (s.LastWinner == 1 || s.LastWinner == 2) ? s.LastWinner + 1 : StartingPlayer + 1;
-    if (first > 2)
-        first = 1;
-    s.CurrentPlayer = int16_t(first);
-    StartingPlayer = int16_t(first);
-
-    MoveNumber = 1;
-    s.LastWinner = 0;
     showTurn();
 }
 
@@ -253,13 +218,13 @@ void Connections::showTurn()
 {
     AppState& s = appState();
     ui::setForeColor(PlayerName, playerColour(s.CurrentPlayer));
-    CurrentName = s.CurrentPlayer == 1 ? s.PlayerNameA : s.PlayerNameB;
+    CurrentName = TurnRules::nameOf(s.CurrentPlayer);
     PlayerName->setText(QStringLiteral("Spieler: ") + CurrentName);
     PlayerName->adjustSize();
     // Centred under the grid.
     PlayerName->move(Picture1->x() + (Picture1->width() - PlayerName->width()) / 2, ui::twips(6600));
     PlayerName->show();
-    if (PlayerName->text() == ComputerLabel)
+    if (TurnRules::computerToMove())
         Timer4->arm();
     else
         s.AcceptingInput = true;
@@ -273,11 +238,7 @@ void Connections::wordBoxClick(int k)
     s.AcceptingInput = false;
 
     ChosenWordBox = int16_t(k);
-    for (int i = 0; i < 9; ++i)
-        if (s.Order[i] == WordOrder[k]) {
-            ChosenSquare = int16_t(i);
-            break;
-        }
+    ChosenSquare = int16_t(Rules.squareOfBox(k));
 
     const QColor colour = playerColour(s.CurrentPlayer);
     ui::setBackColor(HighLight[k], colour);
@@ -295,7 +256,7 @@ void Connections::wordBoxClick(int k)
     s.FlashPhase = false;
 
     // The word is spoken whether or not sound effects are on.
-    media::playWord(WordOrder[k]);
+    media::playWord(Rules.WordOrder[k]);
 }
 
 void Connections::flashStep(ui::Timer* timer, ui::Shape* frame)
@@ -314,82 +275,48 @@ void Connections::flashStep(ui::Timer* timer, ui::Shape* frame)
 void Connections::ClaimSquare()
 {
     AppState& s = appState();
-    int i = 0;
-    while (i < 8 && s.Order[i] != WordOrder[ChosenWordBox])
-        ++i;
-    if (Board[i] > 0) {
-        // A taken square: the same player chooses again.
+    const int i = Rules.squareOfBox(ChosenWordBox);
+    const int player = s.CurrentPlayer;
+    const ConnectionsRules::Claim claim = Rules.claim(i);
+    if (claim == ConnectionsRules::Claim::Taken) {
         ui::beep();
         s.AcceptingInput = true;
         return;
     }
 
     Image2[i]->hide();
-    if (s.CurrentPlayer == 1)
+    if (player == 1)
         showSpecial(i, QStringLiteral("blue.jpg"), PlainBlue);
     else
         showSpecial(i, QStringLiteral("red.jpg"), PlainRed);
-    Board[i] = s.CurrentPlayer;
     if (s.WordListOption)
         WordBox[ChosenWordBox]->hide();
     PictureBox[i]->show();
 
-    MoveNumber = int16_t(MoveNumber + 1);
-    CheckLines();
-    if (s.LastWinner > 0) {
+    if (claim == ConnectionsRules::Claim::Over) {
         Timer2->arm();
         return;
     }
-    s.CurrentPlayer = s.CurrentPlayer == 2 ? int16_t(1) : int16_t(2);
     showTurn();
-}
-
-void Connections::CheckLines()
-{
-    AppState& s = appState();
-    for (const auto& line : Lines)
-        for (int16_t player : {int16_t(1), int16_t(2)})
-            if (Board[line[0]] == player && Board[line[1]] == player && Board[line[2]] == player)
-                s.LastWinner = player;
-    if (s.LastWinner == 0 && MoveNumber == 10)
-        s.LastWinner = 3;
 }
 
 void Connections::EndGame()
 {
-    AppState& s = appState();
-    QColor colour;
-    if (s.LastWinner == 1) {
-        CurrentName = s.PlayerNameA;
-        colour = ui::bgr(0x00FF0000);
-    } else if (s.LastWinner == 2) {
-        CurrentName = s.PlayerNameB;
-        colour = ui::bgr(0x000000FF);
+    const int winner = TurnRules::LastWinner;
+    WinnerNews news;
+    if (winner == 1 || winner == 2) {
+        CurrentName = TurnRules::nameOf(winner);
+        news = WinGame::winner(CurrentName, ui::bgr(winner == 1 ? 0x00FF0000 : 0x000000FF),
+                               TurnRules::isComputer(CurrentName));
     } else {
         CurrentName = QStringLiteral("Niemand");
-        colour = QApplication::palette().color(QPalette::WindowText);
+        news = {QString(), QString(), CurrentName + QStringLiteral(" gewinnt!"), QStringLiteral(" No-one wins! "),
+                QApplication::palette().color(QPalette::WindowText), QStringLiteral("complete.wav")};
         // Nobody's turn is left: the label would still name whoever moved last.
         PlayerName->hide();
     }
-
     WinGame& win = ui::screen<WinGame>();
-    ui::setForeColor(win.Label2, colour);
-    QString sound;
-    if (s.LastWinner == 3) {
-        win.Label2->setToolTip(QStringLiteral(" No-one wins! "));
-        sound = QStringLiteral("complete.wav");
-    } else if (CurrentName == QStringLiteral("Der Computer")) {
-        win.Label2->setToolTip(QStringLiteral(" The computer wins! "));
-        sound = QStringLiteral("laugh.wav");
-    } else {
-        win.Label2->setToolTip(QStringLiteral(" ") + CurrentName + QStringLiteral(" wins! "));
-        sound = QStringLiteral("success.wav");
-    }
-    if (s.SoundEffectsOn)
-        PlayWav(sound);
-    win.Label1->clear();
-    win.Label1->setToolTip(QString());
-    win.Label2->setText(CurrentName + QStringLiteral(" gewinnt!"));
+    win.announce(news);
     win.placeOver(*this, 5040, 7140);
     ui::showModal(&win);
     stopHandler();
@@ -398,12 +325,12 @@ void Connections::EndGame()
 void Connections::ComputerMove()
 {
     const AppState& s = appState();
-    const int square = computerSquare(Board, MoveNumber, s.Difficulty);
+    const int square = computerSquare(Rules.Board, Rules.MoveNumber, s.Difficulty);
     if (square < 0)
         return;
     ComputerClicking = true;
     for (int k = 0; k < 9; ++k)
-        if (WordOrder[k] == s.Order[square])
+        if (Rules.WordOrder[k] == Rules.Order[square])
             wordBoxClick(k);
     ComputerClicking = false;
 }

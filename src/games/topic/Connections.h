@@ -4,6 +4,7 @@
 // clicking the word of its picture; three squares of one colour in a line win.
 #include <array>
 
+#include "games/topic/ConnectionsRules.h"
 #include "games/topic/TopicGame.h"
 
 class Connections : public TopicGame {
@@ -35,14 +36,10 @@ public:
     ui::Timer* TimerFlash = nullptr;  // 200 ms: a flash step with Shape1
     ui::Timer* TimerFlash2 = nullptr; // 200 ms: a flash step with Shape2
 
-    // Owner of each square: 0 free, 1 player A, 2 player B.
-    std::array<int16_t, 9> Board{};
-    // WordOrder(k): the word shown in WordBox(k).
-    std::array<int16_t, 9> WordOrder{};
+    // The game's state: the deal, the board, whose turn and the result.
+    ConnectionsRules Rules;
     QString CurrentName;
     bool ComputerClicking = false;
-    int16_t MoveNumber = 0; // 1 at the start, 10 after the ninth claim
-    int16_t StartingPlayer = 0;
     int16_t FlashTicks = 0;
     int16_t ChosenWordBox = 0;
     int16_t ChosenSquare = 0;
@@ -51,7 +48,6 @@ public:
     // A click on WordBox(k), by a person or by the computer: the move.
     void wordBoxClick(int k);
     void ClaimSquare();
-    void CheckLines();
     void EndGame();
     void ComputerMove();
 

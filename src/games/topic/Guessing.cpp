@@ -15,7 +15,6 @@
 #include "wordsets/WordSet.h"
 
 namespace {
-const QString Computer = QStringLiteral("Der Computer");
 constexpr int KeyWidth = 585;
 constexpr int KeyHeight = 525;
 // Where the letters stand: the German ones beside the answer, the keyboard below the player's
@@ -23,12 +22,6 @@ constexpr int KeyHeight = 525;
 constexpr int GermanCharsLeft = 9915;
 constexpr int GermanCharsTop = 4755;
 constexpr int KeyboardTop = 6240;
-
-void effect(const char* name)
-{
-    if (appState().SoundEffectsOn)
-        PlayWav(QString::fromLatin1(name));
-}
 
 bool isCapitalAZ(QChar c) { return c >= u'A' && c <= u'Z'; }
 bool isSmallAZ(QChar c) { return c >= u'a' && c <= u'z'; }
@@ -192,7 +185,6 @@ void Guessing::captionKeys()
     Char[3]->setText(QString(cp1252::toChar(223)));
 }
 
-bool Guessing::computersTurn() const { return PlayerName->text() == QStringLiteral("Spieler: ") + Computer; }
 
 void Guessing::gameReset()
 {
@@ -236,25 +228,10 @@ void Guessing::browserLabelClicked()
 
 void Guessing::StartGame()
 {
-    AppState& s = appState();
-    for (int p = 0; p < 9; ++p) {
-        bool used;
-        do {
-            ui::seedRandomFromClock();
-            s.Order[p] = int16_t(ui::randomBelow(9));
-            used = false;
-            for (int q = 0; q < p; ++q)
-                used = used || s.Order[q] == s.Order[p];
-        } while (used);
-        Guessed[p] = false;
-        TimesSeen[p] = 0;
-    }
-    s.PointsA = 0;
-    s.PointsB = 0;
+    const AppState& s = appState();
+    Rules.start();
     ScoreA->setText(QStringLiteral("0"));
     ScoreB->setText(QStringLiteral("0"));
-    Position = -1;
-    LastWord = -1;
     if (s.WordListOption) {
         QString list;
         for (int i = 0; i < 9; ++i)
@@ -276,31 +253,19 @@ void Guessing::NextTurn()
     AnswerBox->hide();
     TextBox->hide();
 
-    s.CurrentPlayer = int16_t(s.CurrentPlayer + 1);
-    if (s.CurrentPlayer > 2)
-        s.CurrentPlayer = 1;
+    Rules.nextTurn();
     ui::setForeColor(PlayerName, ui::paletteColor(s.CurrentPlayer * 3 + 6));
-    CurrentName = s.CurrentPlayer == 1 ? s.PlayerNameA : s.PlayerNameB;
+    CurrentName = TurnRules::nameOf(s.CurrentPlayer);
     PlayerName->setText(QStringLiteral("Spieler: ") + CurrentName);
     PlayerName->adjustSize();
     PlayerName->show();
 
-    if (Position >= 0)
-        LastWord = s.Order[Position];
-    // The next picture not yet named; the game ends before all nine are, so one is always left.
-    for (int step = 0; step < 9; ++step) {
-        Position = int16_t(Position + 1);
-        if (Position > 8)
-            Position = 0;
-        if (!Guessed[s.Order[Position]])
-            break;
-    }
 
     loadCentred(Image1, media::special(QStringLiteral("question_mark.jpg")));
     WordBox->clear();
-    TextBox->setText(articlePrefill(s.Words[s.Order[Position]]));
+    TextBox->setText(articlePrefill(s.Words[Rules.word()]));
 
-    if (!computersTurn()) {
+    if (!TurnRules::computerToMove()) {
         TextBox->end(false);
         TextBox->show();
         TextBox->setEnabled(true);
@@ -321,7 +286,7 @@ void Guessing::NextTurn()
 
 QChar Guessing::expectedChar() const
 {
-    const QString& word = appState().Words[appState().Order[Position]];
+    const QString& word = appState().Words[Rules.word()];
     const int at = TextBox->hasSelectedText() ? TextBox->selectionStart() : TextBox->cursorPosition();
     return at < word.size() ? word.at(at) : QChar();
 }
@@ -341,7 +306,7 @@ bool Guessing::answerKey(QKeyEvent* e)
         return true;
     }
     const QString text = e->text();
-    if (text.size() != 1 || Position < 0)
+    if (text.size() != 1 || Rules.Position < 0)
         return false;
     const QChar c = text.at(0);
     const QChar expected = expectedChar();
@@ -393,7 +358,7 @@ void Guessing::RevealPicture()
     // The focus leaves the answer for the play area, not for the next button: an Enter pressed
     // again while the picture is judged must not stop the game.
     Background->setFocus();
-    const int w = appState().Order[Position];
+    const int w = Rules.word();
     loadCentred(Image1, media::wordPicturePath(w));
     media::playWord(w);
     Timer5->arm();
@@ -402,29 +367,19 @@ void Guessing::RevealPicture()
 void Guessing::Judge()
 {
     Timer5->disarm();
-    AppState& s = appState();
-    const int w = s.Order[Position];
-    const QString& word = s.Words[w];
-    const QString& upper = s.WordsUpper[w];
-    auto matches = [&](const QString& answer) { return answer == word || answer == upper; };
-    if (matches(TextBox->text()) || matches(AnswerBox->text())) {
-        if (s.CurrentPlayer == 1) {
-            s.PointsA = int16_t(s.PointsA + 1);
-            ScoreA->setText(QString::number(s.PointsA));
-        } else {
-            s.PointsB = int16_t(s.PointsB + 1);
-            ScoreB->setText(QString::number(s.PointsB));
-        }
-        Guessed[w] = true;
-        effect("dingdong.wav");
+    const AppState& s = appState();
+    bool over = false;
+    if (Rules.judge(TextBox->text(), AnswerBox->text(), over)) {
+        ScoreA->setText(QString::number(s.PointsA));
+        ScoreB->setText(QString::number(s.PointsB));
+        PlayEffect(QStringLiteral("dingdong.wav"));
     } else {
-        effect("uhu.wav");
+        PlayEffect(QStringLiteral("uhu.wav"));
     }
-    if (s.PointsA + s.PointsB == 9) {
+    if (over) {
         Timer2->arm();
         return;
     }
-    TimesSeen[w] = int16_t(TimesSeen[w] + 1);
     Command10->show();
     Command10->setFocus();
 }
@@ -432,28 +387,7 @@ void Guessing::Judge()
 void Guessing::ChooseGuess()
 {
     const AppState& s = appState();
-    const int right = s.Order[Position];
-    if (s.Difficulty == 3 && TimesSeen[right] > 1) {
-        GuessWord = int16_t(right);
-    } else {
-        ui::seedRandomFromClock();
-        const QString typed = AnswerBox->text();
-        const bool lastAllowed = s.PointsA + s.PointsB >= 8;
-        // The right word always passes, so a working source ends the drawing soon; a broken one
-        // must not hang the game.
-        GuessWord = int16_t(right);
-        for (int draw = 0; draw < 10000; ++draw) {
-            const int n = ui::randomBelow(9);
-            if (s.Difficulty >= 2 && Guessed[n])
-                continue;
-            if (n == LastWord && !lastAllowed)
-                continue;
-            if (!s.Words[n].startsWith(typed))
-                continue;
-            GuessWord = int16_t(n);
-            break;
-        }
-    }
+    GuessWord = int16_t(Rules.computerGuess(AnswerBox->text(), s.Difficulty));
     Background->setFocus();
     Timer4->arm();
 }
@@ -471,7 +405,7 @@ void Guessing::TypingStep()
     }
     AnswerBox->setText(word.left(TypedLength));
     if (word.at(TypedLength - 1) != u' ')
-        effect("click.wav");
+        PlayEffect(QStringLiteral("click.wav"));
     if (TypedLength == word.size())
         Timer4->setInterval(1000);
 }
@@ -479,18 +413,11 @@ void Guessing::TypingStep()
 void Guessing::EndGame()
 {
     Timer2->disarm();
-    const AppState& s = appState();
-    const bool winnerA = s.PointsB < s.PointsA;
-    CurrentName = winnerA ? s.PlayerNameA : s.PlayerNameB;
+    const int winner = GuessingRules::winner();
+    CurrentName = TurnRules::nameOf(winner);
     WinGame& win = ui::screen<WinGame>();
-    ui::setForeColor(win.Label2, ui::bgr(winnerA ? 0x00FF0000 : 0x000000FF));
-    effect(CurrentName == Computer ? "laugh.wav" : "success.wav");
-    win.Label1->clear();
-    // An empty heading keeps no tool tip of an earlier result.
-    win.Label1->setToolTip(QString());
-    win.Label2->setText(CurrentName + QStringLiteral(" gewinnt!"));
-    win.Label2->setToolTip(CurrentName == Computer ? QStringLiteral(" The computer wins! ")
-                                                   : QStringLiteral(" ") + CurrentName + QStringLiteral(" wins! "));
+    win.announce(WinGame::winner(CurrentName, ui::bgr(winner == 1 ? 0x00FF0000 : 0x000000FF),
+                                 TurnRules::isComputer(CurrentName)));
     win.placeTopOver(*this, 4900);
     ui::showModal(&win);
     stopHandler();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "games/topic/GuessingRules.h"
 #include "games/topic/TopicGame.h"
 
 class QKeyEvent;
@@ -42,10 +43,8 @@ public:
     ui::Timer* Timer4 = nullptr; // one typing step of the computer
     ui::Timer* Timer5 = nullptr; // 1800 ms after the reveal: the answer is judged
 
-    int16_t Position = -1;          // index into Order of the picture in play
-    std::array<bool, 9> Guessed{};  // by word: named and out of the sequence
-    std::array<int16_t, 9> TimesSeen{}; // by word: uncovered without ending the game
-    int16_t LastWord = -1;          // the previous turn's word
+    // The game's state: the sequence, whose turn, the picture in play, what is named and seen.
+    GuessingRules Rules;
     QString CurrentName;            // whose turn it is; at the end, the winner
     int16_t GuessWord = 0;          // the word the computer types
     int16_t TypedLength = 0;        // characters of it shown so far
@@ -87,7 +86,6 @@ protected:
 
 private:
     void showPlayers();
-    bool computersTurn() const;
     bool answerKey(QKeyEvent* e);
     // The character of the expected word at the cursor, or a null QChar when the cursor stands
     // past its end.

@@ -9,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "app/Sound.h"
+#include "games/topic/TurnRules.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -24,8 +25,6 @@ const char* const CoverFile = "santa fe stucco.bmp";
 const QColor CoverFill(0xD8, 0xB8, 0x90);
 constexpr uint32_t BlueA = 0x00FF0000;
 constexpr uint32_t RedB = 0x000000FF;
-const QString ComputerName = QStringLiteral("Der Computer");
-const QString ComputerTurn = QStringLiteral("Spieler: Der Computer");
 
 // Places of the boxes in Picture1 (twips): four rows, the middle two without their middle place.
 struct Place {
@@ -37,36 +36,6 @@ constexpr Place BoxPlaces[18] = {
     {0, 4140},     {2760, 4140},  {8280, 4140},  {11040, 4140},
     {0, 6180},     {2760, 6180},  {5520, 6180},  {8280, 6180},  {11040, 6180},
 };
-
-void effect(const char* name)
-{
-    if (appState().SoundEffectsOn)
-        PlayWav(QString::fromLatin1(name));
-}
-
-// Draws box numbers 0..17 until one fits, seeding first when asked. The draws only stop at a
-// number that fits; the bound merely keeps a source that never gives one (a broken generator)
-// from hanging the game, and a uniform source never reaches it. -1 when no number fits.
-template <class Fits>
-int drawBox(Fits fits, bool seedEachDraw)
-{
-    bool any = false;
-    for (int v = 0; v < 18; ++v)
-        any = any || fits(v);
-    if (!any)
-        return -1;
-    for (int tries = 0; tries < 100000; ++tries) {
-        if (seedEachDraw)
-            ui::seedRandomFromClock();
-        const int v = ui::randomBelow(18);
-        if (v >= 0 && v < 18 && fits(v))
-            return v;
-    }
-    for (int v = 0; v < 18; ++v)
-        if (fits(v))
-            return v;
-    return -1;
-}
 
 QString wordShown(int n)
 {
@@ -240,11 +209,6 @@ bool Memory::focusNextPrevChild(bool next)
     return TopicGame::focusNextPrevChild(next);
 }
 
-bool Memory::isPair(const Boxes& order, int i, int j)
-{
-    return order[i] == order[j] + 9 || order[j] == order[i] + 9;
-}
-
 void Memory::cover(int i)
 {
     PictureBox[i]->showPicture(cover_, media::special(QString::fromLatin1(CoverFile)), CoverFill);
@@ -254,7 +218,7 @@ void Memory::cover(int i)
 void Memory::turnOver(int i)
 {
     AppState& s = appState();
-    const int n = wordOf(s.Order[i]);
+    const int n = Rules.wordAt(i);
     PairBox* box = PictureBox[i];
     bool shown = false;
     if (!s.UserFileInUse) {
@@ -276,14 +240,14 @@ void Memory::showTurn()
 {
     const AppState& s = appState();
     ui::setForeColor(PlayerName, ui::paletteColor(s.CurrentPlayer * 3 + 6));
-    PlayerName->setText(QStringLiteral("Spieler: ") + (s.CurrentPlayer == 1 ? s.PlayerNameA : s.PlayerNameB));
+    PlayerName->setText(QStringLiteral("Spieler: ") + TurnRules::nameOf(s.CurrentPlayer));
     PlayerName->adjustSize();
 }
 
 void Memory::nextTurnStarts()
 {
     // The computer plays whoever is called by its name.
-    if (PlayerName->text() == ComputerTurn)
+    if (TurnRules::computerToMove())
         Timer4->arm();
     else
         appState().AcceptingInput = true;
@@ -291,20 +255,8 @@ void Memory::nextTurnStarts()
 
 void Memory::StartGame()
 {
-    AppState& s = appState();
-    for (int i = 0; i < 18; ++i) {
-        s.Order[i] = int16_t(drawBox(
-            [&](int v) { return std::find(s.Order.begin(), s.Order.begin() + i, int16_t(v)) == s.Order.begin() + i; },
-            true));
-    }
-    s.CurrentPlayer = int16_t(s.LastWinner + 1);
-    if (s.CurrentPlayer > 2)
-        s.CurrentPlayer = 1;
+    Rules.start();
     showTurn();
-    s.PointsA = 0;
-    s.PointsB = 0;
-    FirstBox = -1;
-    SecondBox = -1;
     ComputerClicking = false;
     for (PairBox* box : PictureBox)
         box->setTurnable(true);
@@ -316,54 +268,50 @@ void Memory::boxClick(int i)
     AppState& s = appState();
     if (i < 0 || i > 17)
         return;
-    if (BoxState[i] > 0 || (!s.AcceptingInput && !ComputerClicking)) {
+    if (!Rules.turnable(i) || (!s.AcceptingInput && !ComputerClicking)) {
         ui::beep();
         return;
     }
     turnOver(i);
-    BoxState[i] = 1;
-    TimesSeen[i] = int16_t(TimesSeen[i] + 1);
     PictureBox[i]->setTurnable(false);
-    if (FirstBox == -1) {
-        FirstBox = int16_t(i);
-    } else {
-        SecondBox = int16_t(i);
+    if (Rules.turnOver(i)) {
         s.AcceptingInput = false;
         Timer2->arm();
     }
 }
 
+void Memory::showMatch(const QString& heading, const QString& headingTip, const QString& line,
+                       const QString& lineTip, const char* sound)
+{
+    MemMatch& match = ui::screen<MemMatch>();
+    match.Label1->setText(heading);
+    match.Label1->setToolTip(headingTip);
+    match.Label2->setText(line);
+    match.Label2->setToolTip(lineTip);
+    PlayEffect(QString::fromLatin1(sound));
+    ui::showModal(&match);
+    Background->setFocus();
+}
+
 void Memory::judge()
 {
     Timer2->disarm();
-    if (FirstBox < 0 || SecondBox < 0)
+    if (Rules.FirstBox < 0 || Rules.SecondBox < 0)
         return;
-    AppState& s = appState();
-    if (isPair(s.Order, FirstBox, SecondBox)) {
+    if (Rules.openPair()) {
         Timer6->arm();
         return;
     }
-    const QString next = s.CurrentPlayer == 1 ? s.PlayerNameB : s.PlayerNameA;
-    MemMatch& match = ui::screen<MemMatch>();
-    match.Label1->setText(QStringLiteral("Schade!"));
-    match.Label1->setToolTip(QStringLiteral(" Bad luck! "));
-    match.Label2->setText(next + QStringLiteral(" spielt!"));
-    match.Label2->setToolTip(next == ComputerName ? QStringLiteral(" Computer's turn. ")
-                                                  : QStringLiteral(" ") + next + QStringLiteral("'s turn."));
-    effect("error.wav");
-    ui::showModal(&match);
-    Background->setFocus();
-
-    for (int b : {int(FirstBox), int(SecondBox)}) {
+    const QString next = TurnRules::nameOf(TurnRules::next(appState().CurrentPlayer));
+    showMatch(QStringLiteral("Schade!"), QStringLiteral(" Bad luck! "), next + QStringLiteral(" spielt!"),
+              TurnRules::isComputer(next) ? QStringLiteral(" Computer's turn. ")
+                                          : QStringLiteral(" ") + next + QStringLiteral("'s turn."),
+              "error.wav");
+    for (int b : {int(Rules.FirstBox), int(Rules.SecondBox)}) {
         cover(b);
-        BoxState[b] = 0;
         PictureBox[b]->setTurnable(true);
     }
-    FirstBox = -1;
-    SecondBox = -1;
-    s.CurrentPlayer = int16_t(s.CurrentPlayer + 1);
-    if (s.CurrentPlayer > 2)
-        s.CurrentPlayer = 1;
+    Rules.miss();
     showTurn();
     nextTurnStarts();
 }
@@ -371,105 +319,56 @@ void Memory::judge()
 void Memory::award()
 {
     Timer6->disarm();
-    if (FirstBox < 0 || SecondBox < 0)
+    if (Rules.FirstBox < 0 || Rules.SecondBox < 0)
         return;
-    AppState& s = appState();
-    const bool playerA = s.CurrentPlayer == 1;
-    if (playerA)
-        s.PointsA = int16_t(s.PointsA + 1);
-    else
-        s.PointsB = int16_t(s.PointsB + 1);
+    const bool playerA = appState().CurrentPlayer == 1;
     const QColor colour = ui::bgr(playerA ? BlueA : RedB);
     const QString mark = media::special(playerA ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"));
     MemMatch& match = ui::screen<MemMatch>();
     ui::setForeColor(match.Label1, colour);
     ui::setForeColor(match.Label2, colour);
-    for (int b : {int(FirstBox), int(SecondBox)}) {
-        BoxState[b] = 2;
+    const bool over = Rules.win();
+    for (int b : {int(Rules.FirstBox), int(Rules.SecondBox)}) {
         PictureBox[b]->setWord(QString());
         // Without its mark file a won box still shows the winner's colour.
         if (!PictureBox[b]->showPicture(mark))
             PictureBox[b]->showPicture(QPixmap(), QString(), colour);
     }
-    if (s.PointsA + s.PointsB >= 9) {
+    if (over) {
         PlayerName->clear();
         EndGame();
         return;
     }
-    match.Label1->setText(QStringLiteral("Richtig !"));
-    match.Label1->setToolTip(QStringLiteral(" Correct! "));
-    match.Label2->setText(QStringLiteral("Versuche noch einmal!"));
-    match.Label2->setToolTip(QStringLiteral(" Have another go. "));
-    effect("dingdong.wav");
-    ui::showModal(&match);
-    Background->setFocus();
-    FirstBox = -1;
-    SecondBox = -1;
+    showMatch(QStringLiteral("Richtig !"), QStringLiteral(" Correct! "), QStringLiteral("Versuche noch einmal!"),
+              QStringLiteral(" Have another go. "), "dingdong.wav");
+    Rules.closeTurn();
     nextTurnStarts();
 }
 
 void Memory::EndGame()
 {
-    AppState& s = appState();
-    QColor colour;
-    if (s.PointsB < s.PointsA) {
-        s.LastWinner = 1;
-        WinnerName = s.PlayerNameA;
-        colour = ui::bgr(BlueA);
-    } else {
-        s.LastWinner = 2;
-        WinnerName = s.PlayerNameB;
-        colour = ui::bgr(RedB);
-    }
+    const AppState& s = appState();
+    const bool winnerA = TurnRules::LastWinner == 1;
+    WinnerName = TurnRules::nameOf(TurnRules::LastWinner);
+    WinnerNews news = WinGame::winner(WinnerName, ui::bgr(winnerA ? BlueA : RedB), TurnRules::isComputer(WinnerName));
+    // This game's tool tip has no blank at its end, and it laughs whenever the computer's
+    // player B wins.
+    if (!TurnRules::isComputer(WinnerName))
+        news.resultTip = QStringLiteral(" ") + WinnerName + QStringLiteral(" wins!");
+    news.sound = WinnerName == s.PlayerNameB && !s.TwoPlayers ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav");
     WinGame& win = ui::screen<WinGame>();
-    ui::setForeColor(win.Label2, colour);
-    if (WinnerName == s.PlayerNameB && !s.TwoPlayers)
-        effect("laugh.wav");
-    else
-        effect("success.wav");
-    // The heading line is empty, and so is its tool tip: another game's " Correct! " would
-    // otherwise show over an empty line.
-    win.Label1->clear();
-    win.Label1->setToolTip(QString());
-    win.Label2->setText(WinnerName + QStringLiteral(" gewinnt!"));
-    win.Label2->setToolTip(WinnerName == ComputerName ? QStringLiteral(" The computer wins! ")
-                                                      : QStringLiteral(" ") + WinnerName + QStringLiteral(" wins!"));
+    win.announce(news);
     // At the top of the third row of boxes, keeping its left edge.
     win.placeTopOver(*this, 4140);
     ui::showModal(&win);
     stopHandler();
 }
 
-std::pair<int, int> Memory::computerChoice(const Boxes& order, const Boxes& state, const Boxes& seen, int difficulty)
-{
-    // A box never seen is never known, whatever the level.
-    const int need = std::max(1, 4 - difficulty);
-    auto covered = [&](int i) { return state[i] == 0; };
-    auto known = [&](int i) { return covered(i) && seen[i] >= need; };
-    for (int i = 0; i < 17; ++i) {
-        if (!known(i))
-            continue;
-        for (int j = i + 1; j < 18; ++j)
-            if (known(j) && isPair(order, i, j))
-                return {i, j};
-    }
-    const int first = drawBox(covered, false);
-    if (first < 0)
-        return {-1, -1};
-    for (int i = 0; i < 18; ++i)
-        if (known(i) && isPair(order, first, i))
-            return {first, i};
-    const int second = drawBox([&](int v) { return covered(v) && v != first; }, false);
-    if (second < 0)
-        return {-1, -1};
-    return {first, second};
-}
-
 void Memory::ComputerMove()
 {
     Timer4->disarm();
     const AppState& s = appState();
-    const auto [first, second] = computerChoice(s.Order, BoxState, TimesSeen, s.Difficulty);
+    const auto [first, second] = MemoryRules::computerChoice(Rules.Order, Rules.BoxState, Rules.TimesSeen, s.Difficulty);
     if (first < 0)
         return; // fewer than two covered boxes: no turn to play
     ComputerFirst = int16_t(first);
@@ -485,12 +384,11 @@ void Memory::gameReset()
     for (ui::Timer* t : {Timer2, Timer3, Timer4, Timer5, Timer6})
         t->disarm();
     for (int i = 0; i < 18; ++i) {
-        if (BoxState[i] > 0)
+        if (Rules.BoxState[i] > 0)
             cover(i);
-        BoxState[i] = 0;
-        TimesSeen[i] = 0;
         PictureBox[i]->setTurnable(false);
     }
+    Rules.reset();
     PlayerName->clear();
     WordBox1->hide();
     PictureBox1->hide();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "games/topic/TopicGame.h"
+#include "games/topic/MemoryRules.h"
 
 // One box of the grid: an image box with a single border that stretches its picture. It is a
 // real button as well, so a child who cannot use a mouse well can play with the keyboard: Tab
@@ -51,7 +52,7 @@ class Memory : public TopicGame {
 public:
     Memory();
 
-    using Boxes = std::array<int16_t, 18>;
+    using Boxes = MemoryRules::Boxes;
 
     ui::Timer* Timer1 = nullptr; // the start kick
     ui::Timer* Timer2 = nullptr; // 1700 ms: judges the two boxes of a turn
@@ -66,10 +67,8 @@ public:
     QLabel* Image1 = nullptr;
     ui::ClickLabel* WordBox1 = nullptr;
 
-    Boxes BoxState{};  // 0 covered, 1 turned over in this turn, 2 won
-    Boxes TimesSeen{}; // how often each box was turned over in this game, by either player
-    int16_t FirstBox = -1;
-    int16_t SecondBox = -1;
+    // The game's state: the deal, the open and won boxes, whose turn and the result.
+    MemoryRules Rules;
     bool ComputerClicking = false;
     int16_t ComputerFirst = -1;
     int16_t ComputerSecond = -1;
@@ -83,15 +82,8 @@ public:
     void EndGame();
     void ComputerMove(); // Timer4
 
-    // Boxes i and j hide the two pictures of one word.
-    static bool isPair(const Boxes& order, int i, int j);
-    // The computer's two boxes: a known pair, lowest first box first; otherwise a random covered
-    // box and its partner when that is known, else a second random covered box. A box is known
-    // once it has been seen 4 - difficulty times.
-    static std::pair<int, int> computerChoice(const Boxes& order, const Boxes& state, const Boxes& seen,
-                                              int difficulty);
-    // The word whose picture an item of Order is.
-    static int wordOf(int item) { return item < 9 ? item : item - 9; }
+    // A cancelled set-up with both names in AppState stays in the game.
+    bool cancelKeepsCompletePlayers() const override { return true; }
 
 protected:
     void gameReset() override;
@@ -102,6 +94,8 @@ protected:
 private:
     void showTurn();       // PlayerName for CurrentPlayer
     void nextTurnStarts(); // the computer's timer, or input open for a person
+    void showMatch(const QString& heading, const QString& headingTip, const QString& line, const QString& lineTip,
+                   const char* sound);
     void cover(int i);
     void turnOver(int i);
     QPixmap cover_;

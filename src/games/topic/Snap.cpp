@@ -6,6 +6,7 @@
 
 #include "app/AppState.h"
 #include "app/Sound.h"
+#include "games/topic/TurnRules.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -24,12 +25,6 @@ QLabel* borderedLabel(QWidget* parent, const QFont& font)
     l->setFont(font);
     ui::setBackColor(l, ui::bgr(0x00FFFFFF));
     return l;
-}
-
-void effect(const char* name)
-{
-    if (appState().SoundEffectsOn)
-        PlayWav(QString::fromLatin1(name));
 }
 
 // The screen is disabled while a result dialog is up; the words, names and scores behind it
@@ -122,7 +117,7 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     connect(Timer1, &ui::Timer::tick, this, [this] { ChangePicture(); });
     Timer2 = new ui::Timer(this, 50);
     setStartKick(Timer2);
-    Timer4 = new ui::Timer(this, computerDelay(Timer1->interval(), appState().Difficulty));
+    Timer4 = new ui::Timer(this, SnapRules::computerDelay(Timer1->interval(), appState().Difficulty));
     connect(Timer4, &ui::Timer::tick, this, [this] {
         Timer4->disarm();
         snap(ComputerSnapKey);
@@ -130,12 +125,12 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
     SoundTimer1 = new ui::Timer(this, 20);
     connect(SoundTimer1, &ui::Timer::tick, this, [this] {
         SoundTimer1->disarm();
-        media::playWord(LeftWord);
+        media::playWord(Rules.LeftWord);
     });
     SoundTimer2 = new ui::Timer(this, 20);
     connect(SoundTimer2, &ui::Timer::tick, this, [this] {
         SoundTimer2->disarm();
-        media::playWord(RightWord);
+        media::playWord(Rules.RightWord);
     });
 
     PlayA->clear();
@@ -167,19 +162,10 @@ bool Snap::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-int Snap::computerDelay(int snapInterval, int difficulty)
-{
-    switch (difficulty) {
-    case 1: return snapInterval * 9 / 10;
-    case 2: return snapInterval * 6 / 10;
-    default: return ui::roundHalfEven(snapInterval * 3.5) / 10;
-    }
-}
-
 void Snap::applyOptions()
 {
     Timer1->setInterval(appState().SnapInterval);
-    Timer4->setInterval(computerDelay(appState().SnapInterval, appState().Difficulty));
+    Timer4->setInterval(SnapRules::computerDelay(appState().SnapInterval, appState().Difficulty));
 }
 
 bool Snap::playersComplete() const
@@ -231,13 +217,13 @@ void Snap::clearSides()
         WordBox[side]->clear();
         ui::clearPicture(Image1[side]);
     }
+    Rules.clearSides();
 }
 
 void Snap::gameReset()
 {
     AppState& s = appState();
     BrowseMode = false;
-    SnapsOpen = false;
     for (ui::Timer* t : {Timer1, Timer2, Timer3, Timer4, SoundTimer1, SoundTimer2})
         t->disarm();
     clearSides();
@@ -248,21 +234,17 @@ void Snap::gameReset()
     WordBox[2]->hide();
     ui::clearPicture(Image1[2]);
     PictureBox[2]->hide();
-    s.PointsA = 25;
-    s.PointsB = 25;
-    s.Pot = 0;
+    Rules.reset();
     ShowScores();
     Timer1->setInterval(s.SnapInterval);
     showPlayers();
-    s.FlashPhase = false;
-    LeftWord = -1;
-    RightWord = -1;
     setEnabled(true);
     Command1->setFocus();
 }
 
 void Snap::gameStart()
 {
+    Rules.Paused = false;
     Command10->setText(QStringLiteral("Pause"));
     Command10->setToolTip(QStringLiteral(" Pause "));
     Command10->show();
@@ -290,46 +272,24 @@ void Snap::browserLabelClicked()
 
 bool Snap::ChangePicture()
 {
-    AppState& s = appState();
+    const AppState& s = appState();
     Timer1->setInterval(s.SnapInterval);
-    if (s.Pot == 50) {
+    const SnapRules::Change change = Rules.change();
+    if (change == SnapRules::Change::PotFull) {
         gameOverNoWinner();
         return false;
     }
-    s.Pot = int16_t(s.Pot + 1);
-    auto takePoint = [&s](int16_t& first, int16_t& other) {
-        if (first < 1)
-            other = int16_t(other - 1);
-        else
-            first = int16_t(first - 1);
-    };
-    if (s.FlashPhase) {
-        takePoint(s.PointsB, s.PointsA);
-        DrawWord(1);
-        showWordIn(WordBox[1], Image1[1], RightWord);
+    if (change == SnapRules::Change::Right) {
+        showWordIn(WordBox[1], Image1[1], Rules.RightWord);
         SoundTimer2->arm();
     } else {
-        takePoint(s.PointsA, s.PointsB);
-        DrawWord(0);
-        showWordIn(WordBox[0], Image1[0], LeftWord);
+        showWordIn(WordBox[0], Image1[0], Rules.LeftWord);
         SoundTimer1->arm();
     }
-    if (LeftWord == RightWord && !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty() && !s.TwoPlayers)
+    if (Rules.match() && !s.TwoPlayers)
         Timer4->arm();
     ShowScores();
-    s.FlashPhase = !s.FlashPhase;
     return true;
-}
-
-void Snap::DrawWord(int side)
-{
-    SnapsOpen = true;
-    ui::seedRandomFromClock();
-    int16_t& number = side == 0 ? LeftWord : RightWord;
-    const int16_t previous = number;
-    do {
-        number = int16_t(ui::randomBelow(9));
-    } while (number == previous);
 }
 
 void Snap::ShowScores()
@@ -342,37 +302,24 @@ void Snap::ShowScores()
 
 void Snap::keyPress(int code)
 {
-    const AppState& s = appState();
-    if (code >= 97 && code <= 122)
-        code -= 32;
-    // Against the computer its key "?" is only a name on the screen: only its own timer snaps
-    // for it.
-    if (code == s.PlayerKeyA)
-        snap(int16_t(code));
-    else if (code == s.PlayerKeyB && s.TwoPlayers)
-        snap(int16_t(code));
+    if (const int16_t key = SnapRules::snapKeyOf(code))
+        snap(key);
 }
 
 void Snap::snap(int16_t key)
 {
-    AppState& s = appState();
-    if (!SnapsOpen)
+    const AppState& s = appState();
+    if (!Rules.SnapsOpen)
         return;
-    SnapsOpen = false;
     Timer1->disarm();
     Timer4->disarm();
     SoundTimer1->disarm();
-    SnapKey = key;
-    JudgeSnap();
-    s.Pot = 0;
+    JudgeSnap(key);
     ShowScores();
     setEnabled(false);
-    if (s.PointsA == 50 || s.PointsB == 50) {
+    if (SnapRules::winner() > 0) {
         Command2->hide();
-        if (s.PointsB == 50 && !s.TwoPlayers)
-            effect("laugh.wav");
-        else
-            effect("success.wav");
+        PlayEffect(s.PointsB == 50 && !s.TwoPlayers ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         WinGame& win = ui::screen<WinGame>();
         placeResult(&win, 6060);
         ui::showModal(&win);
@@ -385,39 +332,31 @@ void Snap::snap(int16_t key)
     Background->setFocus();
 }
 
-void Snap::JudgeSnap()
+void Snap::JudgeSnap(int16_t key)
 {
-    AppState& s = appState();
+    const AppState& s = appState();
     WinPoints& points = ui::screen<WinPoints>();
     WinGame& win = ui::screen<WinGame>();
-    const bool right = LeftWord == RightWord && !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty();
-    const bool byA = SnapKey == s.PlayerKeyA;
+    const SnapRules::Judgement judged = Rules.judge(key);
     for (QLabel* l : {points.Label1, win.Label1}) {
-        l->setText(right ? QStringLiteral("Richtig!") : QStringLiteral("Falsch!"));
-        l->setToolTip(right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! "));
+        l->setText(judged.right ? QStringLiteral("Richtig!") : QStringLiteral("Falsch!"));
+        l->setToolTip(judged.right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! "));
     }
-    // A right snap wins the pot for the snapper, a wrong one for the other player.
-    if (right == byA) {
-        s.PointsA = int16_t(s.PointsA + s.Pot);
-        PotWinnerName = s.PlayerNameA;
-    } else {
-        s.PointsB = int16_t(s.PointsB + s.Pot);
-        PotWinnerName = s.PlayerNameB;
-    }
-    if (s.PointsA < 50 && s.PointsB < 50)
-        effect(right ? "dingdong.wav" : "error.wav");
+    PotWinnerName = TurnRules::nameOf(judged.potWinner);
+    const int winner = SnapRules::winner();
+    if (winner == 0)
+        PlayEffect(judged.right ? QStringLiteral("dingdong.wav") : QStringLiteral("error.wav"));
 
     points.Label2->setText(PotWinnerName + QStringLiteral(" gewinnt!"));
-    points.Label2->setToolTip(PotWinnerName == QStringLiteral("Der Computer")
+    points.Label2->setToolTip(TurnRules::isComputer(PotWinnerName)
                                   ? QStringLiteral(" The computer wins! ")
                                   : QStringLiteral(" ") + PotWinnerName + QStringLiteral(" wins! "));
-    if (s.PointsA == 50) {
-        win.Label2->setText(s.PlayerNameA + QStringLiteral(" gewinnt!"));
-        win.Label2->setToolTip(QStringLiteral(" ") + s.PlayerNameA + QStringLiteral(" wins! "));
-    } else if (s.PointsB == 50) {
-        win.Label2->setText(s.PlayerNameB + QStringLiteral(" gewinnt!"));
-        win.Label2->setToolTip(s.TwoPlayers ? QStringLiteral(" ") + s.PlayerNameB + QStringLiteral(" wins! ")
-                                            : QStringLiteral(" The computer wins! "));
+    if (winner > 0) {
+        // Against the computer player B's win is the computer's, whatever B is called.
+        const QString name = TurnRules::nameOf(winner);
+        win.Label2->setText(name + QStringLiteral(" gewinnt!"));
+        win.Label2->setToolTip(winner == 2 && !s.TwoPlayers ? QStringLiteral(" The computer wins! ")
+                                                            : QStringLiteral(" ") + name + QStringLiteral(" wins! "));
     }
 }
 
@@ -432,7 +371,7 @@ void Snap::gameOverNoWinner()
     win.Label2->setToolTip(QString());
     setEnabled(false);
     clearSides();
-    effect("complete.wav");
+    PlayEffect(QStringLiteral("complete.wav"));
     placeResult(&win, 6060);
     ui::showModal(&win);
     stopHandler();
@@ -445,10 +384,11 @@ void Snap::placeResult(ResultDialog* dialog, int topTwips)
 
 void Snap::pause()
 {
-    if (Command10->text() == QStringLiteral("Pause")) {
+    if (!Rules.Paused) {
         pauseRound();
         return;
     }
+    Rules.Paused = false;
     Command10->setText(QStringLiteral("Pause"));
     Command10->setToolTip(QStringLiteral(" Pause "));
     // A pot that was full when the player paused ends the game here; nothing of the round may
@@ -456,7 +396,7 @@ void Snap::pause()
     if (!ChangePicture())
         return;
     Timer1->arm();
-    SnapsOpen = true;
+    Rules.SnapsOpen = true;
     PictureBox[0]->setFocus();
 }
 
@@ -477,17 +417,18 @@ void Snap::resumeAfterPoints()
 
 void Snap::pauseRound()
 {
+    Rules.Paused = true;
     Command10->setText(QStringLiteral("Weiter"));
     Command10->setToolTip(QStringLiteral(" Continue "));
     Timer1->disarm();
     Timer4->disarm();
-    SnapsOpen = false;
+    Rules.SnapsOpen = false;
 }
 
 void Snap::windowMinimised()
 {
     // As if Pause were pressed: the computer must not score against a child who is not looking,
     // and no result dialog may pop up alone on the desktop. Weiter goes on.
-    if (roundRunning() && isEnabled() && Command10->text() == QStringLiteral("Pause"))
+    if (roundRunning() && isEnabled() && !Rules.Paused)
         pauseRound();
 }

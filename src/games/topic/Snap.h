@@ -4,6 +4,7 @@
 // wins the pot.
 #include <array>
 
+#include "games/topic/SnapRules.h"
 #include "games/topic/TopicGame.h"
 
 class ResultDialog;
@@ -30,29 +31,24 @@ public:
     ui::Timer* SoundTimer1 = nullptr;
     ui::Timer* SoundTimer2 = nullptr;
 
-    int16_t LeftWord = -1;
-    int16_t RightWord = -1;
-    bool SnapsOpen = false;
-    int16_t SnapKey = 0;
+    // The round's state: the words on both sides, the pot's judging, pausing.
+    SnapRules Rules;
     QString PotWinnerName;
     bool BrowseMode = false;
 
     // False when the full pot ended the game instead.
     bool ChangePicture();
-    void DrawWord(int side);
-    void JudgeSnap();
+    void JudgeSnap(int16_t key);
     void ShowScores();
     // A key press with its Windows-1252 character code.
     void keyPress(int code);
     // A snap by the player whose key is `key`; the computer's timer snaps with ComputerSnapKey.
     void snap(int16_t key);
-    static constexpr int16_t ComputerSnapKey = 1;
+    static constexpr int16_t ComputerSnapKey = SnapRules::ComputerSnapKey;
     void pause();
     // A round is on, running or paused: from Beginnen to the end of the round or Stop.
     bool roundRunning() const;
 
-    // The computer's delay for SnapInterval and Difficulty, in ms.
-    static int computerDelay(int snapInterval, int difficulty);
     // Timer1 follows SnapInterval and Timer4 the computer's delay (after the options dialog).
     void applyOptions();
     // The name labels with their keys, and the score labels just right of them.
@@ -65,10 +61,13 @@ public:
 
     void browserLabelClicked() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The set-up: names and keys; a cancel with both complete stays in the game.
     bool playersComplete() const override;
     bool wantsKeyFields() const override { return true; }
+    bool cancelKeepsCompletePlayers() const override { return true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void gameReset() override;
     void gameStart() override;
     QList<QWidget*> gameButtons() const override { return {Command10}; }

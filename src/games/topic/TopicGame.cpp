@@ -115,12 +115,6 @@ void TopicGame::createBrowser(QLabel*& frame, QLabel*& image, ui::ClickLabel*& l
 
 TopicGame* TopicGame::current() { return qobject_cast<TopicGame*>(GameScreen::current()); }
 
-bool TopicGame::playersComplete() const
-{
-    const AppState& s = appState();
-    return !s.PlayerNameA.isEmpty() && !s.PlayerNameB.isEmpty();
-}
-
 void TopicGame::startUp()
 {
     TimerStartup->disarm();
@@ -129,14 +123,7 @@ void TopicGame::startUp()
     s.PlayersChanged = false;
     if (!playersComplete()) {
         GetNames& names = ui::screen<GetNames>();
-        const bool keys = wantsKeyFields();
-        names.Label3->setVisible(keys);
-        names.Label4->setVisible(keys);
-        names.TextBox[2]->setVisible(keys);
-        names.TextBox[3]->setVisible(keys);
-        names.Command1->setEnabled(false);
-        if (s.PlayerNameA.isEmpty())
-            names.TextBox[0]->clear();
+        names.prepareForStart(wantsKeyFields());
         names.Timer2->arm();
         ui::showModal(&names);
     }

@@ -76,8 +76,6 @@ protected:
     static constexpr int LowerRowTop = 8880;
 
     // Hooks of the game.
-    virtual bool playersComplete() const;   // Memory: both names; Snap adds the keys
-    virtual bool wantsKeyFields() const { return false; }
     virtual void gameReset() = 0;
     virtual void gameStart() = 0;
     virtual QList<QWidget*> gameButtons() const { return {}; }

@@ -1,0 +1,70 @@
+#include "games/topic/GuessingRules.h"
+
+#include "app/AppState.h"
+#include "ui/Random.h"
+
+void GuessingRules::start()
+{
+    ui::drawDistinct(Order.data(), 9, 9, true);
+    Guessed.fill(false);
+    TimesSeen.fill(0);
+    AppState& s = appState();
+    s.PointsA = 0;
+    s.PointsB = 0;
+    Position = -1;
+    LastWord = -1;
+}
+
+void GuessingRules::nextTurn()
+{
+    passTurn();
+    if (Position >= 0)
+        LastWord = Order[Position];
+    for (int step = 0; step < 9; ++step) {
+        Position = int16_t(Position + 1);
+        if (Position > 8)
+            Position = 0;
+        if (!Guessed[Order[Position]])
+            break;
+    }
+}
+
+bool GuessingRules::judge(const QString& typed, const QString& computerTyped, bool& over)
+{
+    AppState& s = appState();
+    const int w = word();
+    auto matches = [&](const QString& answer) { return answer == s.Words[w] || answer == s.WordsUpper[w]; };
+    const bool right = matches(typed) || matches(computerTyped);
+    if (right) {
+        int16_t& points = s.CurrentPlayer == 1 ? s.PointsA : s.PointsB;
+        points = int16_t(points + 1);
+        Guessed[w] = true;
+    }
+    over = s.PointsA + s.PointsB == 9;
+    if (!over)
+        TimesSeen[w] = int16_t(TimesSeen[w] + 1);
+    return right;
+}
+
+int GuessingRules::winner()
+{
+    const AppState& s = appState();
+    return s.PointsB < s.PointsA ? 1 : 2;
+}
+
+int GuessingRules::computerGuess(const QString& typed, int difficulty) const
+{
+    const int right = word();
+    if (difficulty == 3 && TimesSeen[right] > 1)
+        return right;
+    ui::seedRandomFromClock();
+    const AppState& s = appState();
+    const bool lastAllowed = s.PointsA + s.PointsB >= 8;
+    // The right word always fits, so a working source ends the drawing soon.
+    return ui::drawUntil(
+        9,
+        [&](int n) {
+            return !(difficulty >= 2 && Guessed[n]) && !(n == LastWord && !lastAllowed) && s.Words[n].startsWith(typed);
+        },
+        false, right);
+}
