@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of Ticktacktoe without a screen: the deal, who starts, claims, lines and the end.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Rate mal !" without a screen: the sequence, whose turn and which picture, judging
 // and the end.
 #include <QTest>

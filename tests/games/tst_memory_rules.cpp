@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the pairs game without a screen: who begins, turning boxes, judging a turn, the
 // score and the end.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "Schnipp Schnapp" without a screen: changes of picture, the pot and its price,
 // snap keys, judging a snap and the end.
 #include <QTest>

@@ -393,11 +393,11 @@ void Hangman::CheckLetter()
     case HangmanRules::Verdict::Found:
     case HangmanRules::Verdict::Won:
         ShowWord();
-        effect("dingdong.wav");
+        PlayEffect(QStringLiteral("dingdong.wav"));
         break;
     case HangmanRules::Verdict::Wrong:
     case HangmanRules::Verdict::Lost:
-        effect("error.wav");
+        PlayEffect(QStringLiteral("error.wav"));
         DrawNextPart();
         break;
     }
@@ -456,11 +456,11 @@ void Hangman::showResult()
     WinGame& win = ui::screen<WinGame>();
     ui::setForeColor(win.Label2, Qt::black);
     if (rules_.lost()) {
-        effect("laugh.wav");
+        PlayEffect(QStringLiteral("laugh.wav"));
         win.Label2->setText(QStringLiteral("Der Computer gewinnt !"));
         win.Label2->setToolTip(QStringLiteral(" The computer wins ! "));
     } else {
-        effect("success.wav");
+        PlayEffect(QStringLiteral("success.wav"));
         win.Label2->setText(QStringLiteral("Du gewinnst !"));
         win.Label2->setToolTip(QStringLiteral(" You win ! "));
     }

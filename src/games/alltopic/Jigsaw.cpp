@@ -300,7 +300,7 @@ void Jigsaw::CheckAnswer()
         field_.text = TextBox->text();
         field_.hint();
         showField();
-        effect("error.wav");
+        PlayEffect(QStringLiteral("error.wav"));
         Timer2->arm();
         break;
     case JigsawRules::Verdict::Failed:
@@ -376,14 +376,14 @@ void Jigsaw::endGameTick()
         }
         if (last) {
             showTotal();
-            effect("success.wav");
+            PlayEffect(QStringLiteral("success.wav"));
         } else {
             dialog.Label2->setText(attemptMessage(rules_.Attempt));
             dialog.Label2->setToolTip(attemptTip(rules_.Attempt));
-            effect("dingdong.wav");
+            PlayEffect(QStringLiteral("dingdong.wav"));
         }
     } else {
-        effect("uhu.wav");
+        PlayEffect(QStringLiteral("uhu.wav"));
         dialog.Label1->setText(QStringLiteral("Schade !"));
         dialog.Label1->setToolTip(QStringLiteral(" Too bad ! "));
         if (last) {

@@ -183,7 +183,7 @@ void Millionaire::judge()
     if (verdict != MillionaireRules::Verdict::Wrong)
         MarkLadder();
     if (verdict == MillionaireRules::Verdict::Right) {
-        effect("dingdong.wav");
+        PlayEffect(QStringLiteral("dingdong.wav"));
         Command9->show();
         Command9->setFocus();
         return;
@@ -214,11 +214,11 @@ void Millionaire::FinishGame()
     const int correct = rules_.CorrectCount;
     QString comment, tip;
     if (correct == Questions) {
-        effect("success.wav");
+        PlayEffect(QStringLiteral("success.wav"));
         comment = QStringLiteral("Phantastisch !");
         tip = QStringLiteral(" Fantastic! ");
     } else {
-        effect("uhu.wav");
+        PlayEffect(QStringLiteral("uhu.wav"));
         if (correct >= 11) {
             comment = QStringLiteral("Sehr gut!");
             tip = QStringLiteral(" Very good! ");

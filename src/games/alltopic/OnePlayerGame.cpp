@@ -50,12 +50,6 @@ void OnePlayerGame::showPlayingBar()
     Command2->show();
 }
 
-void OnePlayerGame::effect(const char* name)
-{
-    if (appState().SoundEffectsOn)
-        PlayWav(QString::fromLatin1(name));
-}
-
 void OnePlayerGame::optionen()
 {
     ui::openModal(&Options::Timer1);

@@ -45,8 +45,6 @@ protected:
     void showWaitingBar();
     // While a game runs: Stop alone.
     void showPlayingBar();
-    // An effect sound, when the player wants them.
-    static void effect(const char* name);
 
     // Hooks of the game.
     virtual void afterOptions() {}

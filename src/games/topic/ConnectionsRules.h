@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of "Ticktacktoe" without its screen: the deal of pictures and words, who starts,
 // claiming a square, the lines and the end. Squares are numbered 0..8 row by row.

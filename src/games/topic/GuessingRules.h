@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of "Rate mal !" without its screen: the hidden sequence of pictures, whose turn and
 // which picture comes next, judging an answer, the score and the end, and the word the computer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the pairs game without its screen: the deal, turning boxes over, judging two
 // open boxes, the score and the end, and the computer's choice of boxes.

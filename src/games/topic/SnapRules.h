@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of "Schnipp Schnapp" without its screen: the pictures changing side by side, the pot
 // that grows with every change, the points it costs, judging a snap, pausing and the end.

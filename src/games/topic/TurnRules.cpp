@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/topic/TurnRules.h"
 
 #include "app/AppState.h"

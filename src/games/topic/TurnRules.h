@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whose turn it is in the two-player topic games, written once for all of them. Plain C++: the
 // rule classes build on it and are tested without a screen.
