@@ -9,6 +9,16 @@
 
 #include "ui/Timer.h"
 
+// What the options dialog shows for the game that opened it.
+struct OptionsFace {
+    enum class WordChoice { None, HideUsedWords, ShowWordList };
+    bool speed = false;                     // the speed bar of a game that runs on its own clock
+    WordChoice words = WordChoice::None;    // which choice about the words on screen
+    bool keyboardChoice = false;            // showing the on-screen keyboard, and its button
+    bool levels = true;                     // the computer's levels
+    bool letterCase = true;                 // the words in capitals or as written
+};
+
 class GameScreen : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +56,9 @@ public:
     // complete for it, confirmed in this run or not.
     virtual bool cancelKeepsCompletePlayers() const { return false; }
     // --- End of the player set-up's hooks. ---
+
+    // What the options dialog offers this game.
+    virtual OptionsFace optionsFace() const { return {}; }
 
     // The play area; every control of the game lies on it.
     QLabel* Background = nullptr;

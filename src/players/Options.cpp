@@ -107,7 +107,9 @@ void Options::opening()
 
     HScroll1->setValue(3500 - s.SnapInterval);
 
-    if (s.CurrentGame == 1) {
+    const GameScreen* game = GameScreen::current();
+    const OptionsFace face = game ? game->optionsFace() : OptionsFace{};
+    if (face.speed) {
         Frame2->show();
         HScroll1->setFocus();
     } else {
@@ -124,21 +126,19 @@ void Options::opening()
         Picture2->show();
         (s.WordListOption ? Option4 : Option5)->setChecked(true);
     };
-    switch (s.CurrentGame) {
-    case 3:
+    switch (face.words) {
+    case OptionsFace::WordChoice::HideUsedWords:
         wordDisplay(" Gebrauchten Wörter verstecken", " Hide used words ", " Gebrauchten Wörter zeigen", " Keep used words ");
         break;
-    case 4:
+    case OptionsFace::WordChoice::ShowWordList:
         wordDisplay(" Die Wörter zeigen", " Show the words ", " Die Wörter verstecken", " Hide the words ");
+        break;
+    case OptionsFace::WordChoice::None:
+        break;
+    }
+    if (face.keyboardChoice) {
         Check3->show();
         Check3->setChecked(s.ShowKeyboard);
-        break;
-    case 7:
-        Check3->show();
-        Check3->setChecked(s.ShowKeyboard);
-        break;
-    default:
-        break;
     }
 
     if (s.TwoPlayers) {
@@ -150,14 +150,14 @@ void Options::opening()
             b->setEnabled(true);
         (s.Difficulty == 1 ? Option1 : s.Difficulty == 2 ? Option2 : Option3)->setChecked(true);
     }
-    if (s.CurrentGame > 4) {
+    if (!face.levels) {
         for (QRadioButton* b : {Option1, Option2, Option3})
             b->setEnabled(false);
     }
 
-    Picture1->setVisible(s.CurrentGame != 5);
+    Picture1->setVisible(face.letterCase);
     (s.CapitalKeyboard ? Option6 : Option7)->setChecked(true);
-    if (s.CurrentGame == 4 || s.CurrentGame == 7)
+    if (face.keyboardChoice)
         Command3->show();
     Command1->setFocus();
 }

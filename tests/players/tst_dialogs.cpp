@@ -13,6 +13,7 @@
 #include "help/Help.h"
 #include "players/GetNames.h"
 #include "players/Options.h"
+#include "app/Menu.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
@@ -26,6 +27,10 @@ namespace {
 void openOptions(TestRig& rig, std::function<void(Options&)> handler)
 {
     rig.onModal<Options>(std::move(handler));
+    // The dialog asks the game that opened it what to offer.
+    const int game = appState().CurrentGame;
+    if (game >= 1 && game <= 7)
+        Menu::gameScreen(game - 1);
     Options& d = ui::screen<Options>();
     d.Timer1->arm();
     ui::showModal(&d);

@@ -14,6 +14,12 @@
 class Jigsaw : public OnePlayerGame {
     Q_OBJECT
 public:
+    OptionsFace optionsFace() const override
+    {
+        OptionsFace f = OnePlayerGame::optionsFace();
+        f.keyboardChoice = true;
+        return f;
+    }
     Jigsaw();
 
     ui::Button* Command3 = nullptr; // OK: submits the attempt

@@ -11,6 +11,13 @@
 class Millionaire : public OnePlayerGame {
     Q_OBJECT
 public:
+    // The answers are shown as written, whatever the keyboard.
+    OptionsFace optionsFace() const override
+    {
+        OptionsFace f = OnePlayerGame::optionsFace();
+        f.letterCase = false;
+        return f;
+    }
     Millionaire();
 
     ui::Button* Command9 = nullptr; // Weiter, where Beginnen stands

@@ -9,6 +9,13 @@
 class OnePlayerGame : public GameScreen {
     Q_OBJECT
 public:
+    // No computer plays against one player: no levels to choose.
+    OptionsFace optionsFace() const override
+    {
+        OptionsFace f;
+        f.levels = false;
+        return f;
+    }
     ui::Button* Command1 = nullptr; // Beginnen
     ui::Button* Command2 = nullptr; // Stop
     ui::Button* Command5 = nullptr; // Optionen

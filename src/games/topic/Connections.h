@@ -10,6 +10,12 @@
 class Connections : public TopicGame {
     Q_OBJECT
 public:
+    OptionsFace optionsFace() const override
+    {
+        OptionsFace f;
+        f.words = OptionsFace::WordChoice::HideUsedWords;
+        return f;
+    }
     Connections();
 
     // The grid: square i shows its picture at its own size in PictureBox(i), or stretched in

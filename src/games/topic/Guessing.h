@@ -16,6 +16,13 @@ class QKeyEvent;
 class Guessing : public TopicGame {
     Q_OBJECT
 public:
+    OptionsFace optionsFace() const override
+    {
+        OptionsFace f;
+        f.words = OptionsFace::WordChoice::ShowWordList;
+        f.keyboardChoice = true;
+        return f;
+    }
     Guessing();
 
     // The play area.

@@ -64,6 +64,12 @@ public:
     // The set-up: names and keys; a cancel with both complete stays in the game.
     bool playersComplete() const override;
     bool wantsKeyFields() const override { return true; }
+    OptionsFace optionsFace() const override
+    {
+        OptionsFace f;
+        f.speed = true;
+        return f;
+    }
     bool cancelKeepsCompletePlayers() const override { return true; }
 
 protected:
