@@ -43,7 +43,11 @@ if command -v pulseaudio >/dev/null; then
     pa=$!
     for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
     if [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
-        run_all "private sound server"
+        # A program ended while Qt Multimedia's sample loader still reads a sound (the stop sound
+        # of a menu closed at once) leaves that loader's request behind in Qt's own thread, which
+        # no program can release. These probes look for crashes at exit; leaks are checked by the
+        # rest of the suite under the sanitizers.
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" run_all "private sound server"
     else
         echo "pulseaudio did not start:"; cat "$XDG_RUNTIME_DIR/pa.log"; failed=1
     fi
