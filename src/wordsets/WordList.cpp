@@ -127,7 +127,8 @@ QList<Entry> readTable(const QString& text, QString* header)
                 while (i < n) {
                     if (text[i] == u'"') {
                         if (i + 1 < n && text[i + 1] == u'"') {
-                            value += u'"';
+                            if (cell == 0 && value.size() < FieldReader::MaxFieldLength)
+                                value += u'"';
                             i += 2;
                             continue;
                         }
