@@ -12,7 +12,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "ui/Label.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "ui/System.h"
 #include "wordsets/FieldReader.h"
 #include "wordsets/TopicCatalogue.h"

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QTimer>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/Menu.h"
-#include "app/Settings.h"
+#include "state/Settings.h"
 #include "ui/Screens.h"
 
 void Main(const QString& programFolder)

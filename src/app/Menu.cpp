@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/AppState.h"
-#include "app/Settings.h"
-#include "app/Sound.h"
-#include "games/GameScreen.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
+#include "state/Sound.h"
+#include "frame/GameScreen.h"
 #include "games/alltopic/Hangman.h"
 #include "games/alltopic/Jigsaw.h"
 #include "games/alltopic/Millionaire.h"
@@ -50,6 +50,7 @@ const int PictureWidth[4] = {6960, 6960, 6975, 6960};
 
 Menu::Menu()
 {
+    GameScreen::setHome(this);
     setWindowTitle(QStringLiteral("Lexikatz"));
     // No maximise button of its own; a game may still hand on its maximised state.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -297,6 +298,18 @@ void Menu::resumeMusic()
     MusicTimer->setInterval(20);
     if (appState().MusicOn)
         MusicTimer->arm();
+}
+
+Menu::~Menu()
+{
+    if (GameScreen::home() == this)
+        GameScreen::setHome(nullptr);
+}
+
+void Menu::welcomeBack()
+{
+    resumeMusic();
+    show();
 }
 
 void Menu::takeWindowState(const QWidget* from)

@@ -7,15 +7,15 @@
 #include <QWidget>
 #include <array>
 
+#include "frame/GameScreen.h"
 #include "ui/Controls.h"
 #include "ui/Timer.h"
 
-class GameScreen;
-
-class Menu : public QWidget {
+class Menu : public QWidget, public Home {
     Q_OBJECT
 public:
     Menu();
+    ~Menu() override;
 
     QLabel* Background = nullptr; // the menu's picture; every control but Timer2 lies on it
     // The cover in four quarters. Quarter(0) shows its part of the cover itself; Quarter(1..3)
@@ -43,7 +43,8 @@ public:
     void resumeMusic();
     // The menu takes the window state of `from` (a game that returns): maximised or normal; a
     // minimised game leaves the menu's state alone.
-    void takeWindowState(const QWidget* from);
+    void takeWindowState(const QWidget* from) override;
+    void welcomeBack() override;
     // True while the opening cover can be seen; a click on it or any key skips the animation.
     bool coverShowing() const { return coverShowing_; }
     void skipCover();

@@ -3,10 +3,10 @@
 #include <QStyleFactory>
 #include <cstdio>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/CommandLine.h"
 #include "app/Main.h"
-#include "app/Settings.h"
+#include "state/Settings.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 

@@ -3,9 +3,9 @@
 
 #include <QKeyEvent>
 
-#include "app/AppState.h"
-#include "app/Settings.h"
-#include "games/GameScreen.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
+#include "frame/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
 #include "ui/System.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/Options.h"
 
-#include "app/AppState.h"
-#include "app/Settings.h"
-#include "games/GameScreen.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
+#include "frame/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"

@@ -3,8 +3,8 @@
 
 #include <QTimer>
 
-#include "app/Sound.h"
-#include "games/GameScreen.h"
+#include "state/Sound.h"
+#include "frame/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"

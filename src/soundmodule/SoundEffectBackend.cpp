@@ -9,7 +9,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "app/Sound.h"
+#include "state/Sound.h"
 
 namespace {
 

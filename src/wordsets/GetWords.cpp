@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
-#include "app/AppState.h"
-#include "app/Settings.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "ui/Pictures.h"
 #include "ui/Random.h"
 #include "ui/System.h"

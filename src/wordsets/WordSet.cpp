@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include "app/AppState.h"
-#include "app/Sound.h"
+#include "state/AppState.h"
+#include "state/Sound.h"
 #include "ui/Pictures.h"
 #include "ui/System.h"
 #include "wordsets/Cp1252.h"

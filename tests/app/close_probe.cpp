@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/Main.h"
 #include "app/Menu.h"
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 #include "wordsets/WordSet.h"

@@ -8,10 +8,10 @@
 #include <QWidget>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/topic/TurnRules.h"
 #include "app/Main.h"
-#include "app/Sound.h"
+#include "state/Sound.h"
 
 class TestApp : public QObject {
     Q_OBJECT

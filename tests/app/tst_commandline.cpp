@@ -2,11 +2,11 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/CommandLine.h"
 #include "app/Main.h"
 #include "app/Menu.h"
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 #include "ui/Screens.h"
 
 class TestCommandLine : public QObject {

@@ -10,10 +10,10 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/Main.h"
 #include "app/Menu.h"
-#include "app/Settings.h"
+#include "state/Settings.h"
 #include "help/Help.h"
 #include "ui/Screens.h"
 #include "wordsets/GetWords.h"

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/Menu.h"
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 #include "games/topic/TurnRules.h"
 #include "ui/Controls.h"
 #include "ui/Modal.h"
@@ -83,5 +83,6 @@ void TestRig::onModal(const QString& className, Handler handler) { handlers_[cla
 GameScreen& enterGame(int n)
 {
     appState().CurrentGame = int16_t(n);
+    ui::screen<Menu>(); // a game is always opened from the menu, which the games return to
     return Menu::gameScreen(n - 1);
 }

@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "app/Sound.h"
+#include "state/Sound.h"
 #include "ui/Random.h"
 #include "ui/Timer.h"
 

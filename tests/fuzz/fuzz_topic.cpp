@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "FuzzSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "wordsets/FieldReader.h"
 #include "wordsets/TopicCatalogue.h"
 #include "wordsets/WordSet.h"

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "FuzzSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "wordsets/FieldReader.h"
 #include "wordsets/UserWordFile.h"
 #include "wordsets/WordSet.h"

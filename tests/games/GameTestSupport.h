@@ -3,7 +3,7 @@
 // Shared set-up of the topic game tests: players, a loaded word set, and dialogs answered the way
 // a player would answer them.
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "players/ResultDialogs.h"
 #include "wordsets/WordSet.h"
 

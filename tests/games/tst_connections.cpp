@@ -77,8 +77,7 @@ struct Game {
     {
         setPlayers(two);
         loadZoo();
-        appState().CurrentGame = 3;
-        Connections& c = ui::screen<Connections>();
+        Connections& c = static_cast<Connections&>(enterGame(3));
         c.show();
         c.stopHandler();
         return c;
@@ -586,8 +585,7 @@ void TestConnections::missingPicturesArePlainSquares()
     loadZoo();
     QVERIFY(!appState().Words[0].isEmpty());
     QFile::remove(root + "Pictures/zoo1/zoo13.jpg");
-    appState().CurrentGame = 3;
-    Connections& c = ui::screen<Connections>();
+    Connections& c = static_cast<Connections&>(enterGame(3));
     c.show();
     c.stopHandler();
     const QColor texture = ui::bgr(0x008CB4D2);

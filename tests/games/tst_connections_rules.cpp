@@ -2,7 +2,7 @@
 // The rules of Ticktacktoe without a screen: the deal, who starts, claims, lines and the end.
 #include <QTest>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/topic/ConnectionsRules.h"
 #include "ui/Random.h"
 

@@ -48,6 +48,7 @@ static bool atButtonBar(TopicGame& g)
 // What the menu does when a game is chosen.
 static void open(TopicGame& g, int game)
 {
+    ui::screen<Menu>(); // the menu a game is opened from and returns to
     appState().CurrentGame = int16_t(game);
     g.startKick()->arm();
     g.show();

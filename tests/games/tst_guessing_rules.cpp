@@ -3,7 +3,7 @@
 // and the end.
 #include <QTest>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/topic/GuessingRules.h"
 #include "ui/Random.h"
 

@@ -3,7 +3,7 @@
 // score and the end.
 #include <QTest>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/topic/MemoryRules.h"
 #include "ui/Random.h"
 

@@ -11,7 +11,7 @@
 
 #include "GameTestSupport.h"
 #include "app/Menu.h"
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 #include "games/topic/TopicGame.h"
 #include "players/GetNames.h"
 #include "players/Options.h"

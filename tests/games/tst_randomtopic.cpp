@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/alltopic/RandomTopic.h"
 #include "wordsets/TopicCatalogue.h"
 

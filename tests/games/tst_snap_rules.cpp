@@ -3,7 +3,7 @@
 // snap keys, judging a snap and the end.
 #include <QTest>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/topic/SnapRules.h"
 #include "ui/Random.h"
 

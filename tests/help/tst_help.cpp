@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/alltopic/Hangman.h"
 #include "games/alltopic/Jigsaw.h"
 #include "games/alltopic/Millionaire.h"

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/Main.h"
 #include "app/Menu.h"
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 #include "games/alltopic/Hangman.h"
 #include "games/alltopic/Jigsaw.h"
 #include "games/alltopic/Millionaire.h"

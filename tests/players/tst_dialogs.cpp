@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/topic/Snap.h"
 #include "help/Help.h"
 #include "players/GetNames.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/topic/Snap.h"
 #include "games/topic/TopicGame.h"
 #include "players/GetNames.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "../games/GameTestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/Menu.h"
 #include "games/topic/TopicGame.h"
 #include "players/GetNames.h"

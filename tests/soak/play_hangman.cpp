@@ -4,7 +4,7 @@
 // shows only letters that were chosen, every chosen letter is used up, the wrong ones are counted,
 // and the result says who won.
 #include "GamePlayers.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/alltopic/Hangman.h"
 #include "players/ResultDialogs.h"
 #include "ui/Screens.h"

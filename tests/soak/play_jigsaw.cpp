@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "GamePlayers.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/alltopic/Jigsaw.h"
 #include "players/ResultDialogs.h"
 #include "ui/Screens.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "GamePlayers.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "games/alltopic/Millionaire.h"
 #include "players/ResultDialogs.h"
 #include "ui/Screens.h"

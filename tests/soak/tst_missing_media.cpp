@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "GamePlayers.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "app/Menu.h"
 #include "ui/Pictures.h"
 #include "ui/Screens.h"

@@ -3,8 +3,8 @@
 
 #include "TestSupport.h"
 #include "UserFiles.h"
-#include "app/AppState.h"
-#include "app/Settings.h"
+#include "state/AppState.h"
+#include "state/Settings.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"

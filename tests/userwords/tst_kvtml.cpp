@@ -7,7 +7,7 @@
 
 #include "AndereSupport.h"
 #include "UserFiles.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "ui/Pictures.h"
 #include "wordsets/UserWordFile.h"
 #include "wordsets/WordSet.h"

@@ -6,7 +6,7 @@
 
 #include "TestSupport.h"
 #include "UserFiles.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "wordsets/UserWordFile.h"
 #include "wordsets/WordSet.h"
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "wordsets/Cp1252.h"
 #include "wordsets/FieldReader.h"
 #include "wordsets/TopicCatalogue.h"

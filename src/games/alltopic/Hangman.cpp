@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/AppState.h"
-#include "app/Sound.h"
+#include "state/AppState.h"
+#include "state/Sound.h"
 #include "games/alltopic/RandomTopic.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"

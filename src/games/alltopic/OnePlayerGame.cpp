@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/alltopic/OnePlayerGame.h"
 
-#include "app/AppState.h"
-#include "app/Sound.h"
+#include "state/AppState.h"
+#include "state/Sound.h"
 #include "help/Help.h"
 #include "players/Options.h"
 #include "ui/Modal.h"

@@ -3,7 +3,7 @@
 // What the three one-player games share: their button bar (Beginnen, Stop in the place of
 // Notizen while a game runs, Optionen, Notizen, Menü) and its Optionen, Notizen and Menü. Each
 // game gives the bar its own places and tool tips and completes it through the hooks below.
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 #include "ui/Controls.h"
 
 class OnePlayerGame : public GameScreen {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "ui/Random.h"
 #include "wordsets/TopicCatalogue.h"
 #include "wordsets/WordSet.h"

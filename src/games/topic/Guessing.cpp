@@ -3,8 +3,8 @@
 
 #include <QKeyEvent>
 
-#include "app/AppState.h"
-#include "app/Sound.h"
+#include "state/AppState.h"
+#include "state/Sound.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"

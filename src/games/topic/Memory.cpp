@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/AppState.h"
-#include "app/Sound.h"
+#include "state/AppState.h"
+#include "state/Sound.h"
 #include "games/topic/TurnRules.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"

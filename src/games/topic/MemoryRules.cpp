@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "ui/Random.h"
 
 namespace {

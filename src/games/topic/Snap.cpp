@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "app/AppState.h"
-#include "app/Sound.h"
+#include "state/AppState.h"
+#include "state/Sound.h"
 #include "games/topic/TurnRules.h"
 #include "players/ResultDialogs.h"
 #include "ui/Modal.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/topic/TopicGame.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 #include "help/Help.h"
 #include "players/GetNames.h"
 #include "players/Options.h"

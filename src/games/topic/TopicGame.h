@@ -5,7 +5,7 @@
 // it with its own round through the hooks below.
 #include <QList>
 
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 #include "ui/Controls.h"
 
 class TopicGame : public GameScreen {

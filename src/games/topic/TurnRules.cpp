@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/topic/TurnRules.h"
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 const QString TurnRules::ComputerName = QStringLiteral("Der Computer");
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Sound.h"
+#include "state/Sound.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "app/AppState.h"
+#include "state/AppState.h"
 
 struct QtSoundBackend::Impl {
     bool loaded = false;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/GameScreen.h"
+#include "frame/GameScreen.h"
 
 #include <QCloseEvent>
 
-#include "app/AppState.h"
-#include "app/Menu.h"
+#include "state/AppState.h"
 #include "ui/Controls.h"
-#include "ui/Screens.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -49,10 +47,17 @@ GameScreen* GameScreen::current()
 
 const QList<GameScreen*>& GameScreen::all() { return made(); }
 
+namespace {
+Home* theHome = nullptr;
+}
+
+Home* GameScreen::home() { return theHome; }
+void GameScreen::setHome(Home* h) { theHome = h; }
+
 void GameScreen::returnToMenu()
 {
-    Menu& menu = ui::screen<Menu>();
-    menu.takeWindowState(this);
+    if (theHome)
+        theHome->takeWindowState(this);
     appState().CurrentGame = 0;
     returnToMenuShortWay();
 }
@@ -66,9 +71,8 @@ void GameScreen::returnToMenuForgettingWords()
 
 void GameScreen::returnToMenuShortWay()
 {
-    Menu& menu = ui::screen<Menu>();
-    menu.resumeMusic();
-    menu.show();
+    if (theHome)
+        theHome->welcomeBack();
     hide();
 }
 

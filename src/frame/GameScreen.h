@@ -19,6 +19,17 @@ struct OptionsFace {
     bool letterCase = true;                 // the words in capitals or as written
 };
 
+// The screen the games go back to. The menu makes itself the home when it is made, so the frame
+// needs to know nothing above it.
+class Home {
+public:
+    virtual ~Home() = default;
+    // Takes the window state of the game that returns (maximised or normal).
+    virtual void takeWindowState(const QWidget* from) = 0;
+    // Shows itself again, with its music when wanted.
+    virtual void welcomeBack() = 0;
+};
+
 class GameScreen : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +76,10 @@ public:
 
     // The timer the main menu arms when it opens this game.
     virtual ui::Timer* startKick() = 0;
+
+    // The home every game returns to, or nullptr before it is made.
+    static Home* home();
+    static void setHome(Home* h);
 
     // Menü: the menu takes this screen's window state, CurrentGame := 0, the music comes back
     // when wanted, the menu shows and this screen hides.

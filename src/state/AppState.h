@@ -2,7 +2,7 @@
 #pragma once
 // The program's one shared record: folders, the current word set, the game, the players and the
 // settings. Screens hand data to each other only through it. The settings are kept between runs
-// by app/Settings; the rest lasts for the run.
+// by state/Settings; the rest lasts for the run.
 #include <QString>
 #include <array>
 #include <cstdint>
