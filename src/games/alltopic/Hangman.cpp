@@ -453,21 +453,17 @@ void Hangman::endGame()
 void Hangman::showResult()
 {
     TimerFinal->disarm();
-    WinGame& win = ui::screen<WinGame>();
-    ui::setForeColor(win.Label2, Qt::black);
+    WinnerNews news;
     if (rules_.lost()) {
-        PlayEffect(QStringLiteral("laugh.wav"));
-        win.Label2->setText(QStringLiteral("Der Computer gewinnt !"));
-        win.Label2->setToolTip(QStringLiteral(" The computer wins ! "));
+        news.result = QStringLiteral("Der Computer gewinnt !");
+        news.resultTip = QStringLiteral(" The computer wins ! ");
+        news.sound = QStringLiteral("laugh.wav");
     } else {
-        PlayEffect(QStringLiteral("success.wav"));
-        win.Label2->setText(QStringLiteral("Du gewinnst !"));
-        win.Label2->setToolTip(QStringLiteral(" You win ! "));
+        news.result = QStringLiteral("Du gewinnst !");
+        news.resultTip = QStringLiteral(" You win ! ");
+        news.sound = QStringLiteral("success.wav");
     }
-    win.Label1->clear();
-    win.Label1->setToolTip(QString());
-    win.placeCentredOver(*this, 6960, 5640);
-    ui::showModal(&win);
+    announceResult(news, 6960, 5640);
     reset();
 }
 

@@ -28,13 +28,6 @@ static_assert(JigsawRules::PieceCount == jigsaw::PieceCount);
 // The German letters' tags: the small letters' codes.
 constexpr std::array<int, 4> CharTags = {228, 246, 252, 223};
 
-// The font size of a label in points, keeping its family and weight.
-void setPoints(QLabel* label, double points)
-{
-    QFont f = label->font();
-    f.setPixelSize(ui::roundHalfEven(points * 96.0 / 72.0));
-    label->setFont(f);
-}
 } // namespace
 
 Jigsaw::Jigsaw()
@@ -356,48 +349,41 @@ QString Jigsaw::attemptTip(int a)
 void Jigsaw::endGameTick()
 {
     TimerEndGame->disarm();
-    WinGame& dialog = ui::screen<WinGame>();
-    ui::setForeColor(dialog.Label2, Qt::black);
     const bool last = rules_.lastPicture();
     rules_.scorePicture();
     const int score = rules_.Score;
-    auto showTotal = [&] {
-        dialog.Label2->setText(QStringLiteral("Du hast %1 Punkte erreicht.").arg(score));
-        dialog.Label2->setToolTip(QStringLiteral(" You scored %1 points. ").arg(score));
-    };
+    WinnerNews news;
+    if (last) {
+        news.result = QStringLiteral("Du hast %1 Punkte erreicht.").arg(score);
+        news.resultTip = QStringLiteral(" You scored %1 points. ").arg(score);
+    }
     if (rules_.Solved) {
         MyScore->setText(QString::number(score));
         if (rules_.fantastic()) {
-            dialog.Label1->setText(QStringLiteral("Fantastisch !"));
-            dialog.Label1->setToolTip(QStringLiteral(" Fantastic! "));
+            news.heading = QStringLiteral("Fantastisch !");
+            news.headingTip = QStringLiteral(" Fantastic! ");
         } else {
-            dialog.Label1->setText(QStringLiteral("Gut !"));
-            dialog.Label1->setToolTip(QStringLiteral(" Good! "));
+            news.heading = QStringLiteral("Gut !");
+            news.headingTip = QStringLiteral(" Good! ");
         }
         if (last) {
-            showTotal();
-            PlayEffect(QStringLiteral("success.wav"));
+            news.sound = QStringLiteral("success.wav");
         } else {
-            dialog.Label2->setText(attemptMessage(rules_.Attempt));
-            dialog.Label2->setToolTip(attemptTip(rules_.Attempt));
-            PlayEffect(QStringLiteral("dingdong.wav"));
+            news.result = attemptMessage(rules_.Attempt);
+            news.resultTip = attemptTip(rules_.Attempt);
+            news.sound = QStringLiteral("dingdong.wav");
         }
     } else {
-        PlayEffect(QStringLiteral("uhu.wav"));
-        dialog.Label1->setText(QStringLiteral("Schade !"));
-        dialog.Label1->setToolTip(QStringLiteral(" Too bad ! "));
-        if (last) {
-            showTotal();
-        } else {
-            dialog.Label2->setText(QStringLiteral("Versuche das nächste !"));
-            dialog.Label2->setToolTip(QStringLiteral(" Try the next one. "));
+        news.heading = QStringLiteral("Schade !");
+        news.headingTip = QStringLiteral(" Too bad ! ");
+        news.sound = QStringLiteral("uhu.wav");
+        if (!last) {
+            news.result = QStringLiteral("Versuche das nächste !");
+            news.resultTip = QStringLiteral(" Try the next one. ");
         }
     }
     Command2->hide();
-    dialog.placeCentredOver(*this, 7200, 6480);
-    setPoints(dialog.Label2, 12);
-    ui::showModal(&dialog);
-    setPoints(dialog.Label2, 14);
+    announceResult(news, 7200, 6480, 12);
     Command2->show();
     if (last) {
         reset();

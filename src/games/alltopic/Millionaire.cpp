@@ -212,24 +212,22 @@ void Millionaire::weiter()
 void Millionaire::FinishGame()
 {
     const int correct = rules_.CorrectCount;
-    QString comment, tip;
+    // The verdict sounds now; the dialog with the winnings follows on TimerEnd.
+    ending_ = WinnerNews();
     if (correct == Questions) {
         PlayEffect(QStringLiteral("success.wav"));
-        comment = QStringLiteral("Phantastisch !");
-        tip = QStringLiteral(" Fantastic! ");
+        ending_.heading = QStringLiteral("Phantastisch !");
+        ending_.headingTip = QStringLiteral(" Fantastic! ");
     } else {
         PlayEffect(QStringLiteral("uhu.wav"));
         if (correct >= 11) {
-            comment = QStringLiteral("Sehr gut!");
-            tip = QStringLiteral(" Very good! ");
+            ending_.heading = QStringLiteral("Sehr gut!");
+            ending_.headingTip = QStringLiteral(" Very good! ");
         } else if (correct >= 8) {
-            comment = QStringLiteral("Nicht schlecht !");
-            tip = QStringLiteral(" Not bad! ");
+            ending_.heading = QStringLiteral("Nicht schlecht !");
+            ending_.headingTip = QStringLiteral(" Not bad! ");
         }
     }
-    WinGame& win = ui::screen<WinGame>();
-    win.Label1->setText(comment);
-    win.Label1->setToolTip(tip);
     TimerEnd->arm();
 }
 
@@ -239,21 +237,15 @@ void Millionaire::showResult()
     rules_.FindWinnings();
     const int correct = rules_.CorrectCount;
     const QString& winnings = rules_.Winnings;
-    WinGame& win = ui::screen<WinGame>();
-    // Centred over the answer boxes.
-    win.placeCentredOver(*this, 6960, 4980);
-    if (correct > 4) // the longer amounts need the room
-        win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 12, true));
-    ui::setForeColor(win.Label2, Qt::black);
     if (correct == 0) {
-        win.Label2->setText(QStringLiteral("Du hast gar nichts gewonnen!"));
-        win.Label2->setToolTip(QStringLiteral(" You didn't win anything. "));
+        ending_.result = QStringLiteral("Du hast gar nichts gewonnen!");
+        ending_.resultTip = QStringLiteral(" You didn't win anything. ");
     } else {
-        win.Label2->setText(QStringLiteral("Du hast ") + winnings + QStringLiteral(" Euro gewonnen."));
-        win.Label2->setToolTip(QStringLiteral(" You have won ") + winnings + QStringLiteral(" euros. "));
+        ending_.result = QStringLiteral("Du hast ") + winnings + QStringLiteral(" Euro gewonnen.");
+        ending_.resultTip = QStringLiteral(" You have won ") + winnings + QStringLiteral(" euros. ");
     }
-    ui::showModal(&win);
-    win.Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14, true));
+    // Centred over the answer boxes; the longer amounts need the room.
+    announceResult(ending_, 6960, 4980, correct > 4 ? 12 : 14);
     ui::setBackColor(AnswerBox[rules_.RightBox], ui::bgr(White));
     reset();
 }

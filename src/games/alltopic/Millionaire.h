@@ -55,6 +55,7 @@ protected:
 
 private:
     MillionaireRules rules_;
+    WinnerNews ending_; // the dialog's verdict, chosen when the last question is judged
     void NewQuestion();
     void MarkLadder();
     void FinishGame();

@@ -6,6 +6,8 @@
 #include "help/Help.h"
 #include "players/Options.h"
 #include "ui/Modal.h"
+#include "ui/Screens.h"
+#include "ui/Twips.h"
 
 namespace {
 constexpr uint32_t BarColour = 0x00C0C000;
@@ -66,4 +68,19 @@ void OnePlayerGame::menu()
 {
     beforeMenu();
     returnToMenuForgettingWords();
+}
+
+void OnePlayerGame::announceResult(WinnerNews news, int centreTwips, int topTwips, double resultPoints)
+{
+    WinGame& win = ui::screen<WinGame>();
+    if (!news.colour.isValid())
+        news.colour = Qt::black;
+    win.announce(news);
+    win.placeCentredOver(*this, centreTwips, topTwips);
+    const QFont usual = win.Label2->font();
+    QFont f = usual;
+    f.setPixelSize(ui::roundHalfEven(resultPoints * 96.0 / 72.0));
+    win.Label2->setFont(f);
+    ui::showModal(&win);
+    win.Label2->setFont(usual);
 }

@@ -4,6 +4,7 @@
 // Notizen while a game runs, Optionen, Notizen, Menü) and its Optionen, Notizen and Menü. Each
 // game gives the bar its own places and tool tips and completes it through the hooks below.
 #include "frame/GameScreen.h"
+#include "players/ResultDialogs.h"
 #include "ui/Controls.h"
 
 class OnePlayerGame : public GameScreen {
@@ -52,6 +53,11 @@ protected:
     void showWaitingBar();
     // While a game runs: Stop alone.
     void showPlayingBar();
+
+    // The game's end in the winner dialog, centred over the play area's point centreTwips,
+    // topTwips, with the result line at resultPoints while it shows (the long ones need less) and
+    // in black unless the news gives a colour. Returns when the player has closed it.
+    void announceResult(WinnerNews news, int centreTwips, int topTwips, double resultPoints = 14);
 
     // Hooks of the game.
     virtual void afterOptions() {}
