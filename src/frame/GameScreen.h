@@ -71,6 +71,9 @@ public:
     // What the options dialog offers this game.
     virtual OptionsFace optionsFace() const { return {}; }
 
+    // The game takes the player's clicks and keys now (off while it shows, judges or waits).
+    bool AcceptingInput = false;
+
     // The play area; every control of the game lies on it.
     QLabel* Background = nullptr;
 

@@ -41,12 +41,6 @@ struct AppState {
     bool KeysConfirmed = false;
     bool PlayersChanged = false;
     bool TopicCancelled = false;
-    int16_t CurrentPlayer = 0;
-    int16_t PointsA = 0;
-    int16_t PointsB = 0;
-    int16_t Pot = 0;
-    bool AcceptingInput = false;
-    bool FlashPhase = false;
 
     // Settings.
     bool MusicOn = false;     // the music plays (from the menu's first half second on)

@@ -173,13 +173,13 @@ void TestConnections::dealAndFirstTurn()
     QCOMPARE(c.WordBox[0]->text(), QStringLiteral("die Giraffe"));
 
     // A fresh run: player A starts.
-    QCOMPARE(s.CurrentPlayer, int16_t(1));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(1));
     QCOMPARE(c.Rules.StartingPlayer, int16_t(1));
     QCOMPARE(c.Rules.MoveNumber, int16_t(1));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Anna"));
     QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), Blue);
     QVERIFY(!c.PlayerName->isHidden());
-    QVERIFY(s.AcceptingInput);
+    QVERIFY(c.AcceptingInput);
     QVERIFY(c.Command1->isHidden() && c.Command10->isHidden() && !c.Command2->isHidden());
     QVERIFY(!c.Timer4->isArmed());
 }
@@ -189,13 +189,12 @@ void TestConnections::flashThenClaim()
     Game g;
     auto& [rig, c, results] = g;
     g.begin();
-    const AppState& s = appState();
     const int k = g.boxOf(4);
     g.click(4);
     QCOMPARE(c.ChosenWordBox, int16_t(k));
     QCOMPARE(c.ChosenSquare, int16_t(4));
     QCOMPARE(rig.sound.names(), QStringList{"zoo14.wav"}); // spoken before any flash step
-    QVERIFY(!s.AcceptingInput);
+    QVERIFY(!c.AcceptingInput);
     // Square 4 shows its picture stretched: its frame is Shape2.
     QVERIFY(!c.Shape2[4]->isHidden() && c.Shape1[4]->isHidden());
     QCOMPARE(c.Shape2[4]->borderColor(), Blue);
@@ -226,10 +225,10 @@ void TestConnections::flashThenClaim()
     QCOMPARE(c.FlashTicks, int16_t(9));
     // Ben's turn.
     QCOMPARE(c.Rules.MoveNumber, int16_t(2));
-    QCOMPARE(s.CurrentPlayer, int16_t(2));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(2));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), Red);
-    QVERIFY(s.AcceptingInput);
+    QVERIFY(c.AcceptingInput);
 
     // Ben takes the square shown at its own size: its frame is Shape1, in his colour.
     const int k0 = g.boxOf(0);
@@ -274,12 +273,11 @@ void TestConnections::wins()
     g.begin();
     for (int square : moves)
         g.take(square);
-    const AppState& s = appState();
     const int winner = result.contains("Anna") ? 1 : 2;
     QCOMPARE(TurnRules::LastWinner, int16_t(winner));
     QCOMPARE(c.Rules.MoveNumber, int16_t(moves.size() + 1));
     QVERIFY(c.Timer2->isArmed());
-    QVERIFY(!s.AcceptingInput);
+    QVERIFY(!c.AcceptingInput);
     // Clicks during the wait for the result are no moves.
     for (int i = 0; i < 9; ++i)
         if (c.Rules.Board[i] == 0 && !c.WordBox[g.boxOf(i)]->isHidden())
@@ -304,7 +302,7 @@ void TestConnections::wins()
     QVERIFY(!g.anyTimerArmed());
     // The loser starts the next game.
     g.begin();
-    QCOMPARE(s.CurrentPlayer, int16_t(nextStarter));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(nextStarter));
     QCOMPARE(TurnRules::LastWinner, int16_t(0));
 }
 
@@ -326,11 +324,11 @@ void TestConnections::drawThenOtherPlayerStarts()
     QVERIFY(c.PlayerName->isHidden());
     // Anna began this game: Ben begins the next, and after that Anna again.
     g.begin();
-    QCOMPARE(appState().CurrentPlayer, int16_t(2));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(2));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     c.Command2->click();
     g.begin();
-    QCOMPARE(appState().CurrentPlayer, int16_t(1));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(1));
 
     // Without sound effects the result is silent; the words are still spoken.
     c.Command2->click();
@@ -354,7 +352,7 @@ void TestConnections::takenWordFlashesBeepsSamePlayerAgain()
     g.take(4);
     const int k = g.boxOf(4);
     QVERIFY(!c.WordBox[k]->isHidden());
-    QCOMPARE(appState().CurrentPlayer, int16_t(2));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(2));
 
     // Ben clicks Anna's word: it flashes on the claimed square and is spoken, then the beep.
     g.click(4);
@@ -368,16 +366,16 @@ void TestConnections::takenWordFlashesBeepsSamePlayerAgain()
     QCOMPARE(c.Rules.Board[4], int16_t(1));
     QCOMPARE(ui::picturePath(c.PictureBox[4]), fixtureDir() + "Pictures/blue.jpg");
     QCOMPARE(c.Rules.MoveNumber, int16_t(2));
-    QCOMPARE(appState().CurrentPlayer, int16_t(2));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(2));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Ben"));
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(c.AcceptingInput);
     QVERIFY(c.Shape1[4]->isHidden() && c.HighLight[k]->isHidden());
     QVERIFY(!c.WordBox[k]->isHidden());
     // Ben goes on with a free square.
     g.take(0);
     QCOMPARE(c.Rules.Board[0], int16_t(2));
     QCOMPARE(c.Rules.MoveNumber, int16_t(3));
-    QCOMPARE(appState().CurrentPlayer, int16_t(1));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(1));
 }
 
 void TestConnections::stopLeavesNothingRunning_data()
@@ -408,7 +406,7 @@ void TestConnections::stopLeavesNothingRunning()
     QVERIFY(!g.anyTimerArmed());
     QVERIFY(g.atButtonBar());
     g.verifyEmptyBoard();
-    QVERIFY(!appState().AcceptingInput);
+    QVERIFY(!c.AcceptingInput);
     QVERIFY(!c.ComputerClicking);
     const int sounds = int(rig.sound.played.size());
     rig.advance(10000);
@@ -465,12 +463,12 @@ void TestConnections::computerAnswersAndWins()
     AppState& s = appState();
     s.Difficulty = 3;
     g.begin();
-    QVERIFY(s.AcceptingInput);
+    QVERIFY(c.AcceptingInput);
     g.take(1); // an edge
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Der Computer"));
     QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), Red);
     QVERIFY(c.Timer4->isArmed());
-    QVERIFY(!s.AcceptingInput);
+    QVERIFY(!c.AcceptingInput);
     // The person's clicks during the computer's wait are no moves.
     g.click(2);
     QVERIFY(!c.TimerFlash2->isArmed());
@@ -485,11 +483,11 @@ void TestConnections::computerAnswersAndWins()
     QVERIFY(!c.HighLight[g.boxOf(6)]->isHidden());
     QCOMPARE(rig.sound.names().last(), QStringLiteral("zoo16.wav"));
     QVERIFY(!c.ComputerClicking);
-    QVERIFY(!s.AcceptingInput);
+    QVERIFY(!c.AcceptingInput);
     rig.advance(1800);
     QCOMPARE(c.Rules.Board[6], int16_t(2));
     QCOMPARE(c.PlayerName->text(), QStringLiteral("Spieler: Anna"));
-    QVERIFY(s.AcceptingInput);
+    QVERIFY(c.AcceptingInput);
 
     g.take(3);
     rig.advance(1600 + 1800); // the first free of 4, 1, 3: the centre
@@ -506,7 +504,7 @@ void TestConnections::computerAnswersAndWins()
     QCOMPARE(rig.beeps, 0);
     // Anna lost and starts the next game.
     g.begin();
-    QCOMPARE(s.CurrentPlayer, int16_t(1));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(1));
     QVERIFY(!c.Timer4->isArmed());
 }
 
@@ -518,7 +516,7 @@ void TestConnections::computerStartsInACorner()
     s.Difficulty = 3;
     TurnRules::LastWinner = 1; // Anna won the last game: the computer starts
     g.begin();
-    QCOMPARE(s.CurrentPlayer, int16_t(2));
+    QCOMPARE(c.Rules.CurrentPlayer, int16_t(2));
     QVERIFY(c.Timer4->isArmed());
     const int seedings = rig.random.seedings;
     rig.random.push(pick(4));

@@ -95,7 +95,7 @@ void TestConnectionsRules::whoStarts()
     rules.StartingPlayer = int16_t(startedLast);
     rules.start();
     ui::installRandom(nullptr);
-    QCOMPARE(appState().CurrentPlayer, int16_t(starter));
+    QCOMPARE(rules.CurrentPlayer, int16_t(starter));
     QCOMPARE(rules.StartingPlayer, int16_t(starter));
     QCOMPARE(TurnRules::LastWinner, int16_t(0));
 }
@@ -123,13 +123,13 @@ void TestConnectionsRules::claims()
     Started g;
     QString seen;
     for (int square : squares) {
-        const int player = appState().CurrentPlayer;
+        const int player = g.rules.CurrentPlayer;
         const auto r = g.rules.claim(square);
         seen += r == ConnectionsRules::Claim::Next ? 'n' : r == ConnectionsRules::Claim::Taken ? 't' : 'o';
         if (r != ConnectionsRules::Claim::Taken)
             QCOMPARE(g.rules.Board[square], int16_t(player));
         // The turn passes only after a claim that leaves the game open.
-        QCOMPARE(appState().CurrentPlayer, int16_t(r == ConnectionsRules::Claim::Next ? TurnRules::next(player) : player));
+        QCOMPARE(g.rules.CurrentPlayer, int16_t(r == ConnectionsRules::Claim::Next ? TurnRules::next(player) : player));
     }
     QCOMPARE(seen, results);
     QCOMPARE(TurnRules::LastWinner, int16_t(winner));
@@ -157,8 +157,9 @@ void TestConnectionsRules::computerPlaysWhoBearsItsName()
     QFETCH(bool, computer);
     appState().PlayerNameA = nameA;
     appState().PlayerNameB = nameB;
-    appState().CurrentPlayer = int16_t(player);
-    QCOMPARE(TurnRules::computerToMove(), computer);
+    TurnRules rules;
+    rules.CurrentPlayer = int16_t(player);
+    QCOMPARE(rules.computerToMove(), computer);
 }
 
 QTEST_GUILESS_MAIN(TestConnectionsRules)

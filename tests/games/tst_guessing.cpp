@@ -160,7 +160,7 @@ void TestGuessing::buttonBarAndKeys()
 
     // The keys still type small letters where the word has them; the player after the one
     // CurrentPlayer names begins.
-    appState().CurrentPlayer = 1;
+    g.Rules.CurrentPlayer = 1;
     game.begin();
     QCOMPARE(g.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     QCOMPARE(g.PlayerName->palette().color(QPalette::WindowText), ui::paletteColor(12));
@@ -336,9 +336,9 @@ void TestGuessing::judging()
     QVERIFY(!g.TextBox->isEnabled() && !g.Command12->isEnabled());
     game.rig.advance(1799);
     QVERIFY(g.Command10->isHidden());
-    QCOMPARE(appState().PointsA, int16_t(0));
+    QCOMPARE(g.Rules.PointsA, int16_t(0));
     game.rig.advance(1);
-    QCOMPARE(appState().PointsA, int16_t(right ? 1 : 0));
+    QCOMPARE(g.Rules.PointsA, int16_t(right ? 1 : 0));
     QCOMPARE(g.ScoreA->text(), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(g.Rules.Guessed[6], right);
     QCOMPARE(g.Rules.TimesSeen[6], int16_t(1));
@@ -368,7 +368,7 @@ void TestGuessing::sequenceSkipsNamedPictures()
     for (int i = 0; i < 7; ++i)
         turn(true);
     QCOMPARE(seen, order);
-    QCOMPARE(appState().PointsA + appState().PointsB, 8);
+    QCOMPARE(g.Rules.PointsA + g.Rules.PointsB, 8);
     // The wrap skips the named 4 and brings back the missed 7, the one picture left, every turn.
     QCOMPARE(game.right(), 7);
     QCOMPARE(g.Rules.LastWord, int16_t(5));
@@ -381,8 +381,8 @@ void TestGuessing::sequenceSkipsNamedPictures()
     QCOMPARE(game.right(), 7);
     QCOMPARE(game.dialogs, 0);
     turn(true);
-    QCOMPARE(appState().PointsA, int16_t(5));
-    QCOMPARE(appState().PointsB, int16_t(4));
+    QCOMPARE(g.Rules.PointsA, int16_t(5));
+    QCOMPARE(g.Rules.PointsB, int16_t(4));
     game.rig.advance(1200);
     QCOMPARE(game.dialog.label2, QStringLiteral("Anna gewinnt!"));
 }
@@ -416,7 +416,7 @@ void TestGuessing::gameEndsAtNinthPoint()
     appState().Difficulty = 2;
     game.begin();
     bool first = true;
-    while (appState().PointsA + appState().PointsB < 9) {
+    while (g.Rules.PointsA + g.Rules.PointsB < 9) {
         const bool right = !(first && firstMissed);
         first = false;
         if (g.AnswerBox->isHidden()) {
@@ -424,10 +424,10 @@ void TestGuessing::gameEndsAtNinthPoint()
         } else {
             game.computerAnswers();
         }
-        if (appState().PointsA + appState().PointsB == 9)
+        if (g.Rules.PointsA + g.Rules.PointsB == 9)
             break;
         // The computer, whose turn comes next, names the right picture.
-        if (!two && appState().CurrentPlayer == 1)
+        if (!two && g.Rules.CurrentPlayer == 1)
             game.rig.random.push(word(g.Rules.Order[(g.Rules.Position + 1) % 9]));
         g.Command10->click();
     }
@@ -492,7 +492,7 @@ void TestGuessing::computerGuesses()
         g.Rules.Guessed[w] = true;
     g.Rules.TimesSeen[1] = int16_t(timesSeen);
     g.Rules.LastWord = int16_t(lastWord);
-    s.PointsA = int16_t(guessed.size());
+    g.Rules.PointsA = int16_t(guessed.size());
     g.AnswerBox->setText(Guessing::articlePrefill(s.Words[1]));
     for (int n : script)
         game.rig.random.push(word(n));
@@ -533,7 +533,7 @@ void TestGuessing::expertNamesFromThirdSighting()
     QCOMPARE(int(g.GuessWord), 1);
     QCOMPARE(game.rig.random.draws, drawsBefore);
     game.computerAnswers();
-    QCOMPARE(appState().PointsB, int16_t(1));
+    QCOMPARE(g.Rules.PointsB, int16_t(1));
     QVERIFY(g.Rules.Guessed[1]);
 }
 
@@ -579,7 +579,7 @@ void TestGuessing::computerTypes()
     QVERIFY(!g.Timer4->isArmed());
     QCOMPARE(g.Timer4->interval(), 1200);
     game.rig.advance(1800);
-    QCOMPARE(appState().PointsB, int16_t(1));
+    QCOMPARE(g.Rules.PointsB, int16_t(1));
     QCOMPARE(g.ScoreB->text(), QStringLiteral("1"));
     QCOMPARE(game.rig.sound.names().last(), QStringLiteral("dingdong.wav"));
 }
@@ -601,18 +601,18 @@ void TestGuessing::okDuringComputersTurnJudgesOnce()
     QVERIFY(!g.Timer5->isArmed());
     game.computerAnswers();
     QCOMPARE(g.AnswerBox->text(), QStringLiteral("der Tiger"));
-    QCOMPARE(appState().PointsB, int16_t(1));
+    QCOMPARE(g.Rules.PointsB, int16_t(1));
     QCOMPARE(game.rig.sound.names().count("dingdong.wav"), 1);
     QCOMPARE(game.rig.sound.names().count("zoo11.wav"), 1);
     game.rig.advance(10000);
-    QCOMPARE(appState().PointsB, int16_t(1));
+    QCOMPARE(g.Rules.PointsB, int16_t(1));
     // On a person's turn OK is back, and judges once too.
     g.Command10->click();
     QVERIFY(g.Command12->isEnabled());
     game.personAnswers(true);
     g.okClicked();
     game.rig.advance(5000);
-    QCOMPARE(appState().PointsA, int16_t(1));
+    QCOMPARE(g.Rules.PointsA, int16_t(1));
 }
 
 void TestGuessing::stopEndsEverything()
@@ -632,7 +632,7 @@ void TestGuessing::stopEndsEverything()
     const int sounds = int(game.rig.sound.played.size());
     game.rig.advance(10000);
     QCOMPARE(game.rig.sound.played.size(), sounds);
-    QCOMPARE(appState().PointsB, int16_t(0));
+    QCOMPARE(g.Rules.PointsB, int16_t(0));
     // Stopped during the typing, the next game's computer starts at the typing pace.
     QCOMPARE(g.Timer4->interval(), 300);
 
@@ -644,7 +644,7 @@ void TestGuessing::stopEndsEverything()
         else
             game.computerAnswers();
         if (turn < 8) {
-            if (appState().CurrentPlayer == 1)
+            if (g.Rules.CurrentPlayer == 1)
                 game.rig.random.push(word((g.Rules.Position + 1) % 9));
             g.Command10->click();
         }
@@ -711,7 +711,7 @@ void TestGuessing::missingPicturesLeaveEmptyFrame()
     QCOMPARE(g.PictureBox->frameShape(), QFrame::Box);
     game.personAnswers(true);
     QCOMPARE(ui::picturePath(g.Image1), QString());
-    QCOMPARE(appState().PointsA, int16_t(1));
+    QCOMPARE(g.Rules.PointsA, int16_t(1));
     QVERIFY(!g.Command10->isHidden());
     QCOMPARE(game.rig.beeps, 0);
     QVERIFY(game.rig.messages.isEmpty());

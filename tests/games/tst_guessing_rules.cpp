@@ -36,7 +36,7 @@ void TestGuessingRules::startDrawsEachPictureOnce()
     rules.Guessed[2] = true;
     rules.TimesSeen[4] = 3;
     rules.Position = 5;
-    appState().PointsA = 4;
+    rules.PointsA = 4;
     rules.start();
     ui::installRandom(nullptr);
     QCOMPARE(rules.Order, (std::array<int16_t, 9>{3, 5, 0, 1, 2, 4, 6, 7, 8}));
@@ -45,7 +45,7 @@ void TestGuessingRules::startDrawsEachPictureOnce()
     QCOMPARE(rules.TimesSeen, (std::array<int16_t, 9>{}));
     QCOMPARE(rules.Position, int16_t(-1));
     QCOMPARE(rules.LastWord, int16_t(-1));
-    QCOMPARE(appState().PointsA, int16_t(0));
+    QCOMPARE(rules.PointsA, int16_t(0));
 }
 
 void TestGuessingRules::nextTurn_data()
@@ -78,11 +78,11 @@ void TestGuessingRules::nextTurn()
     rules.Position = int16_t(position);
     for (int w : guessed)
         rules.Guessed[w] = true;
-    appState().CurrentPlayer = int16_t(player);
+    rules.CurrentPlayer = int16_t(player);
     rules.nextTurn();
     QCOMPARE(rules.Position, int16_t(nextPosition));
     QCOMPARE(rules.LastWord, int16_t(lastWord));
-    QCOMPARE(appState().CurrentPlayer, int16_t(nextPlayer));
+    QCOMPARE(rules.CurrentPlayer, int16_t(nextPlayer));
 }
 
 void TestGuessingRules::judge_data()
@@ -113,20 +113,19 @@ void TestGuessingRules::judge()
     GuessingRules rules;
     rules.Order = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     rules.Position = 4;
-    AppState& s = appState();
-    s.CurrentPlayer = int16_t(player);
-    s.PointsA = int16_t(pointsBefore);
+    rules.CurrentPlayer = int16_t(player);
+    rules.PointsA = int16_t(pointsBefore);
     bool ended = false;
     QCOMPARE(rules.judge(typed, computerTyped, ended), right);
     QCOMPARE(ended, over);
     const int gained = right ? 1 : 0;
-    QCOMPARE(int(s.PointsA), pointsBefore + (player == 1 ? gained : 0));
-    QCOMPARE(int(s.PointsB), player == 2 ? gained : 0);
+    QCOMPARE(int(rules.PointsA), pointsBefore + (player == 1 ? gained : 0));
+    QCOMPARE(int(rules.PointsB), player == 2 ? gained : 0);
     QCOMPARE(rules.Guessed[4], right);
     // A picture counts as seen only in a game that goes on.
     QCOMPARE(rules.TimesSeen[4], int16_t(over ? 0 : 1));
     if (over)
-        QCOMPARE(GuessingRules::winner(), s.PointsB < s.PointsA ? 1 : 2);
+        QCOMPARE(rules.winner(), rules.PointsB < rules.PointsA ? 1 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestGuessingRules)

@@ -113,7 +113,7 @@ struct Game {
                 return false;
         return h.Command2->isHidden() && pose() == -1 && partsShown() == 0 && h.Label1->text().isEmpty()
                && h.Label2->isHidden() && h.Label3->isHidden() && h.Label3->text().isEmpty()
-               && ui::picturePath(h.PictureBox).isEmpty() && !appState().AcceptingInput;
+               && ui::picturePath(h.PictureBox).isEmpty() && !h.AcceptingInput;
     }
 };
 
@@ -180,10 +180,10 @@ void TestHangman::derTisch()
     QCOMPARE(g.partsShown(), 0);
     QVERIFY(h.Command1->isHidden() && h.Command5->isHidden() && h.Command7->isHidden() && h.Command8->isHidden());
     QVERIFY(!h.Command2->isHidden());
-    QVERIFY(s.AcceptingInput);
+    QVERIFY(h.AcceptingInput);
 
     g.type("T");
-    QVERIFY(!s.AcceptingInput);
+    QVERIFY(!h.AcceptingInput);
     rig.advance(199);
     QVERIFY(rig.sound.played.isEmpty());
     rig.advance(1);
@@ -195,7 +195,7 @@ void TestHangman::derTisch()
     QCOMPARE(h.Label1->text(), afterT);
     QCOMPARE(rig.sound.names().last(), QStringLiteral("dingdong.wav"));
     QVERIFY(!h.Letter['T']->isEnabled());
-    QVERIFY(s.AcceptingInput);
+    QVERIFY(h.AcceptingInput);
 
     g.type("h");
     rig.advance(900);
@@ -207,7 +207,7 @@ void TestHangman::derTisch()
     g.play("c");
     QCOMPARE(h.rules().RevealedWord, h.rules().TargetWord);
     QVERIFY(h.TimerEndGame->isArmed());
-    QVERIFY(!s.AcceptingInput);
+    QVERIFY(!h.AcceptingInput);
     QCOMPARE(g.partsShown(), 0);
     rig.advance(1199);
     QVERIFY(!h.Label2->isHidden());
@@ -287,7 +287,7 @@ void TestHangman::shownFromStartAndWonAtLastLetter()
     QCOMPARE(appState().TopicTitle, hint);
     g.play(letters.chopped(1));
     QVERIFY(h.rules().RevealedWord != h.rules().TargetWord);
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(h.AcceptingInput);
     g.play(letters.right(1));
     QCOMPARE(h.rules().RevealedWord, h.rules().TargetWord);
     QCOMPARE(h.rules().WrongGuesses, int16_t(0));
@@ -320,7 +320,7 @@ void TestHangman::eightWrongLettersLose()
         QCOMPARE(h.rules().WrongGuesses, int16_t(i + 1));
         QCOMPARE(g.partsShown(), i + 1);
         QVERIFY(!h.Letter[wrong.at(i).toUpper().unicode()]->isEnabled());
-        QCOMPARE(appState().AcceptingInput, i < 7);
+        QCOMPARE(h.AcceptingInput, i < 7);
         QCOMPARE(h.TimerSwing->isArmed(), i == 7);
     }
     // The eighth adds the second foot and the figure swings: left, back, right, back.
@@ -401,7 +401,7 @@ void TestHangman::pendingCheckJudgesLetterThatStartedIt()
     QVERIFY(!h.Letter['T']->isEnabled());
     QVERIFY(h.Letter['B']->isEnabled());
     QCOMPARE(h.rules().WrongGuesses, int16_t(0));
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(h.AcceptingInput);
     rig.advance(2000);
     QCOMPARE(rig.sound.names(), QStringList({"Alphabet84.wav", "Alphabet66.wav", "dingdong.wav"}));
     QCOMPARE(h.rules().WrongGuesses, int16_t(0));
@@ -441,7 +441,7 @@ void TestHangman::lettersWithoutGameOnlySpoken()
     rig.advance(3000);
     QCOMPARE(rig.sound.names().size(), 4);
     QCOMPARE(h.rules().RevealedWord, QStringLiteral("--- T----"));
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(h.AcceptingInput);
 
     // Letters chosen while the game ends are spoken and judge nothing.
     g.play("dersic");
@@ -514,7 +514,7 @@ void TestHangman::topicThatFailsToLoadGoesBackToWaiting()
     g.begin("der Zoo (1)", 1);
     QCOMPARE(h.rules().TargetWord, QStringLiteral("der Tiger"));
     QCOMPARE(h.Label3->text(), QStringLiteral("der Zoo"));
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(h.AcceptingInput);
     QCOMPARE(rig.messages.size(), 1);
 }
 

@@ -140,7 +140,7 @@ struct Game {
                !jig.Command8->isHidden() && jig.Command2->isHidden() && jig.Command3->isHidden() &&
                jig.MyScore->isHidden() && jig.Label1->isHidden() && jig.Picture1->isHidden() &&
                jig.TextBox->text().isEmpty() && !jig.TextBox->isEnabled() && jig.GermanChars->isHidden() &&
-               jig.Picture3->isHidden() && !anyTimerArmed() && !appState().AcceptingInput && jig.Picture2->y() == 0 &&
+               jig.Picture3->isHidden() && !anyTimerArmed() && !jig.AcceptingInput && jig.Picture2->y() == 0 &&
                liftedPieces().empty() && jig.JigsawOutline->isHidden() && ui::picturePath(jig.PictureBox).isEmpty();
     }
 };
@@ -327,7 +327,7 @@ void TestJigsaw::curtain()
     QCOMPARE(ui::toTwips(j.Picture2->y()), 1500); // half-way
     // Nothing can be typed or submitted while the curtain moves.
     QVERIFY(!j.TextBox->isEnabled() && j.Command3->isHidden() && j.GermanChars->isHidden() && j.Picture3->isHidden());
-    QVERIFY(!appState().AcceptingInput);
+    QVERIFY(!j.AcceptingInput);
     g.type(QStringLiteral("t"));
     g.enter();
     QCOMPARE(g.text(), QStringLiteral("der ?????"));
@@ -336,7 +336,7 @@ void TestJigsaw::curtain()
     QVERIFY(!j.TextBox->isEnabled());
     g.rig.advance(20); // past 3000: the field opens
     QVERIFY(!j.TimerShowPicture->isArmed());
-    QVERIFY(j.TextBox->isEnabled() && appState().AcceptingInput);
+    QVERIFY(j.TextBox->isEnabled() && j.AcceptingInput);
     QVERIFY(!j.Command3->isHidden() && !j.GermanChars->isHidden() && !j.Picture3->isHidden());
     QCOMPARE(j.focusWidget(), j.TextBox);
     QCOMPARE(g.cursor(), 4);
@@ -475,7 +475,7 @@ void TestJigsaw::wrongAttemptGivesHint()
     QCOMPARE(j.rules().Attempt, int16_t(2));
     QCOMPARE(g.rig.sound.names(), effects ? QStringList{"error.wav"} : QStringList{});
     // The next piece comes 800 ms later; until then nothing can be typed or submitted.
-    QVERIFY(!j.TextBox->isEnabled() && j.Command3->isHidden() && !appState().AcceptingInput);
+    QVERIFY(!j.TextBox->isEnabled() && j.Command3->isHidden() && !j.AcceptingInput);
     QCOMPARE(j.focusWidget(), j.Background);
     g.enter(); // no second submission
     QCOMPARE(j.rules().Attempt, int16_t(2));
@@ -483,7 +483,7 @@ void TestJigsaw::wrongAttemptGivesHint()
     QCOMPARE(g.liftedPieces(), (std::set<int>{0, 11}));
     g.rig.advance(1);
     QCOMPARE(g.liftedPieces(), (std::set<int>{0, 7, 11}));
-    QVERIFY(j.TextBox->isEnabled() && !j.Command3->isHidden() && appState().AcceptingInput);
+    QVERIFY(j.TextBox->isEnabled() && !j.Command3->isHidden() && j.AcceptingInput);
     QCOMPARE(g.cursor(), 5); // on the "?"
     QCOMPARE(j.focusWidget(), j.TextBox);
     // The hint is edited like the opening field.

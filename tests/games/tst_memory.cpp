@@ -256,10 +256,10 @@ void TestMemory::pairFound()
     QCOMPARE(g.picture(0), fixtureDir() + "Pictures/blue.jpg");
     QCOMPARE(g.picture(9), fixtureDir() + "Pictures/blue.jpg");
     QCOMPARE(m.Rules.BoxState[0], int16_t(2));
-    QCOMPARE(appState().PointsA, int16_t(1));
+    QCOMPARE(m.Rules.PointsA, int16_t(1));
     // Anna goes again; a won box only beeps.
     QCOMPARE(m.PlayerName->text(), QStringLiteral("Spieler: Anna"));
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(m.AcceptingInput);
     g.click(9);
     QCOMPARE(rig.beeps, 3);
     g.click(1);
@@ -282,14 +282,14 @@ void TestMemory::noPair()
     QCOMPARE(rig.sound.names().last(), QStringLiteral("error.wav"));
     QVERIFY(g.allCovered());
     QCOMPARE(m.Rules.TimesSeen[0], int16_t(1));
-    QCOMPARE(appState().CurrentPlayer, int16_t(2));
+    QCOMPARE(m.Rules.CurrentPlayer, int16_t(2));
     QCOMPARE(m.PlayerName->text(), QStringLiteral("Spieler: Ben"));
     QCOMPARE(m.PlayerName->palette().color(QPalette::WindowText), ui::paletteColor(12));
     // Ben plays; his pair is marked red, and the pair dialog keeps that colour for the next miss.
     g.turn(1, 10);
     QCOMPARE(g.picture(1), fixtureDir() + "Pictures/red.jpg");
     QCOMPARE(colours.last(), ui::bgr(0x000000FF));
-    QCOMPARE(appState().PointsB, int16_t(1));
+    QCOMPARE(m.Rules.PointsB, int16_t(1));
     g.turn(0, 2);
     QCOMPARE(shown.last(), QStringLiteral("Schade!|Anna spielt!| Bad luck! | Anna's turn."));
     QCOMPARE(colours.last(), ui::bgr(0x000000FF));
@@ -344,7 +344,7 @@ void TestMemory::ninthPairEndsGame()
     // The loser of the game starts the next one.
     g.begin();
     QCOMPARE(m.PlayerName->text(), QStringLiteral("Spieler: ") + nextPlayer);
-    QCOMPARE(appState().PointsA + appState().PointsB, 0);
+    QCOMPARE(m.Rules.PointsA + m.Rules.PointsB, 0);
 }
 
 void TestMemory::computerPlaysWholeGame_data()
@@ -371,7 +371,7 @@ void TestMemory::computerPlaysWholeGame()
     // Its turn begins; a person's click is refused meanwhile.
     rig.advance(1700);
     QCOMPARE(shown, QStringList{"Schade!|Der Computer spielt!| Bad luck! | Computer's turn. "});
-    QVERIFY(!s.AcceptingInput);
+    QVERIFY(!m.AcceptingInput);
     g.click(5);
     QCOMPARE(rig.beeps, 1);
     // Its first box is random: 9, whose partner 0 it has seen, so 0 is its second box.
@@ -392,7 +392,7 @@ void TestMemory::computerPlaysWholeGame()
     for (int b : {10, 2, 11, 3, 12, 4, 13, 5, 14, 6, 15, 7, 16, 8, 17})
         rig.random.push(box(b));
     rig.advance(8 * (500 + 1800 + 1700 + 20));
-    QCOMPARE(s.PointsB, int16_t(9));
+    QCOMPARE(m.Rules.PointsB, int16_t(9));
     QCOMPARE(shown.last(), QStringLiteral("|Der Computer gewinnt!|| The computer wins! "));
     QCOMPARE(rig.sound.names().last(), sound);
     QVERIFY(g.atButtonBar());
@@ -500,7 +500,7 @@ void TestMemory::computerRemembersByLevel()
     rig.advance(1800);
     QCOMPARE(m.ComputerSecond, int16_t(9));
     rig.advance(1720);
-    QCOMPARE(appState().PointsB, int16_t(1));
+    QCOMPARE(m.Rules.PointsB, int16_t(1));
     QCOMPARE(g.picture(0), fixtureDir() + "Pictures/red.jpg");
     QCOMPARE(rig.random.draws, draws);
     QCOMPARE(rig.beeps, 0);
@@ -544,7 +544,7 @@ void TestMemory::stopLeavesNothingPending()
     QVERIFY(g.atButtonBar());
     QVERIFY(g.allCovered());
     QCOMPARE(m.Rules.TimesSeen, Boxes{});
-    QVERIFY(!appState().AcceptingInput);
+    QVERIFY(!m.AcceptingInput);
     QVERIFY(m.PlayerName->text().isEmpty());
     for (ui::Timer* t : {m.Timer2, m.Timer4, m.Timer5, m.Timer6})
         QVERIFY(!t->isArmed());

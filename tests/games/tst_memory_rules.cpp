@@ -13,13 +13,12 @@ namespace {
 double box(int n) { return n / 18.0 + 0.01; }
 
 // A game started with item i behind box i: boxes n and n + 9 are the pairs.
-MemoryRules started()
+MemoryRules started(MemoryRules rules = MemoryRules())
 {
     ui::ScriptedRandom random;
     for (int i = 0; i < 18; ++i)
         random.push(box(i));
     ui::installRandom(&random);
-    MemoryRules rules;
     rules.start();
     ui::installRandom(nullptr);
     return rules;
@@ -72,12 +71,13 @@ void TestMemoryRules::whoBegins()
     QFETCH(int, lastWinner);
     QFETCH(int, beginner);
     TurnRules::LastWinner = int16_t(lastWinner);
-    appState().PointsA = 4;
-    appState().PointsB = 5;
-    const MemoryRules rules = started();
-    QCOMPARE(appState().CurrentPlayer, int16_t(beginner));
-    QCOMPARE(appState().PointsA, int16_t(0));
-    QCOMPARE(appState().PointsB, int16_t(0));
+    MemoryRules before;
+    before.PointsA = 4;
+    before.PointsB = 5;
+    const MemoryRules rules = started(before);
+    QCOMPARE(rules.CurrentPlayer, int16_t(beginner));
+    QCOMPARE(rules.PointsA, int16_t(0));
+    QCOMPARE(rules.PointsB, int16_t(0));
     QCOMPARE(rules.FirstBox, int16_t(-1));
     QCOMPARE(rules.SecondBox, int16_t(-1));
 }
@@ -113,9 +113,9 @@ void TestMemoryRules::turns()
         over = play(rules, a, b);
     }
     QCOMPARE(over, winner > 0);
-    QCOMPARE(appState().PointsA, int16_t(pointsA));
-    QCOMPARE(appState().PointsB, int16_t(pointsB));
-    QCOMPARE(appState().CurrentPlayer, int16_t(player));
+    QCOMPARE(rules.PointsA, int16_t(pointsA));
+    QCOMPARE(rules.PointsB, int16_t(pointsB));
+    QCOMPARE(rules.CurrentPlayer, int16_t(player));
     QCOMPARE(TurnRules::LastWinner, int16_t(winner));
     int won = 0;
     for (int16_t st : rules.BoxState)

@@ -152,7 +152,7 @@ struct Game {
         QVERIFY(ui::picturePath(m.PictureBox).isEmpty());
         for (int i = 0; i < 15; ++i)
             QVERIFY2(stepPlain(i), qPrintable(QString::number(i)));
-        QVERIFY(!appState().AcceptingInput);
+        QVERIFY(!m.AcceptingInput);
         QVERIFY(!anyTimerArmed());
         QCOMPARE(m.focusWidget(), m.Command1);
     }
@@ -206,7 +206,7 @@ void TestMillionaire::questionAppearsBoxByBox()
         if (b > 0) {
             rig.advance(1699);
             QVERIFY(m.AnswerBox[b]->text().isEmpty());
-            QVERIFY(!appState().AcceptingInput);
+            QVERIFY(!m.AcceptingInput);
             rig.advance(1);
         }
         QCOMPARE(m.AnswerBox[b]->text(), texts[b]);
@@ -214,7 +214,7 @@ void TestMillionaire::questionAppearsBoxByBox()
         for (int later = b + 1; later < 4; ++later)
             QVERIFY(m.AnswerBox[later]->text().isEmpty());
     }
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(m.AcceptingInput);
     QVERIFY(!m.TimerDisplay->isArmed());
     rig.advance(5000);
     QCOMPARE(rig.sound.names().size(), 4);
@@ -356,7 +356,7 @@ void TestMillionaire::clicksOnlyWhileAnswering()
             QCOMPARE(g.back(b), ui::bgr(0x00FFFFFF));
         rig.advance(1700);
     }
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(m.AcceptingInput);
     const int wrong = g.wrongBox();
     g.click(wrong);
     QCOMPARE(m.rules().ChosenBox, int16_t(wrong));
@@ -546,7 +546,7 @@ void TestMillionaire::keysChooseOnlyTheFocusedBox()
     key(Qt::Key_Return);
     key(Qt::Key_Space);
     QVERIFY(!m.TimerCheck->isArmed());
-    QVERIFY(appState().AcceptingInput);
+    QVERIFY(m.AcceptingInput);
 
     // Tab and the arrows move a visible focus over the four boxes.
     key(Qt::Key_Tab);

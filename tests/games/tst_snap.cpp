@@ -70,7 +70,7 @@ struct Game {
             rig.random.push(word(i % 9));
         snap.Command1->click();
         rig.advance(49 * 1500);
-        QCOMPARE(appState().Pot, int16_t(50));
+        QCOMPARE(snap.Rules.Pot, int16_t(50));
     }
 };
 
@@ -81,10 +81,9 @@ void TestSnap::firstChangesAndScores()
     QCOMPARE(snap.PlayA->text(), QStringLiteral("Anna (A)"));
     QCOMPARE(snap.ScoreBox[0]->x(), snap.PlayA->x() + snap.PlayA->width() + 8);
     g.begin(3, 5);
-    const AppState& s = appState();
-    QCOMPARE(s.PointsA, int16_t(24));
-    QCOMPARE(s.PointsB, int16_t(25));
-    QCOMPARE(s.Pot, int16_t(1));
+    QCOMPARE(snap.Rules.PointsA, int16_t(24));
+    QCOMPARE(snap.Rules.PointsB, int16_t(25));
+    QCOMPARE(snap.Rules.Pot, int16_t(1));
     QCOMPARE(snap.Played->text(), QStringLiteral("1"));
     QCOMPARE(snap.WordBox[0]->text(), QStringLiteral("die Giraffe"));
     QVERIFY(snap.WordBox[1]->text().isEmpty());
@@ -94,11 +93,11 @@ void TestSnap::firstChangesAndScores()
     QCOMPARE(rig.sound.names(), QStringList{"zoo13.wav"});
 
     rig.advance(1479);
-    QCOMPARE(s.Pot, int16_t(1));
+    QCOMPARE(snap.Rules.Pot, int16_t(1));
     rig.advance(1);
-    QCOMPARE(s.PointsA, int16_t(24));
-    QCOMPARE(s.PointsB, int16_t(24));
-    QCOMPARE(s.Pot, int16_t(2));
+    QCOMPARE(snap.Rules.PointsA, int16_t(24));
+    QCOMPARE(snap.Rules.PointsB, int16_t(24));
+    QCOMPARE(snap.Rules.Pot, int16_t(2));
     QCOMPARE(snap.WordBox[1]->text(), QStringLiteral("der Affe"));
     rig.advance(20);
     QCOMPARE(rig.sound.names().last(), QStringLiteral("zoo15.wav"));
@@ -128,10 +127,9 @@ void TestSnap::rightSnapByEachPlayer()
     rig.advance(1500);
     g.key(key);
     QCOMPARE(results.shown, QStringList{result});
-    const AppState& s = appState();
-    QCOMPARE(int(s.PointsA), pointsA);
-    QCOMPARE(int(s.PointsB), pointsB);
-    QCOMPARE(s.Pot, int16_t(0));
+    QCOMPARE(int(snap.Rules.PointsA), pointsA);
+    QCOMPARE(int(snap.Rules.PointsB), pointsB);
+    QCOMPARE(snap.Rules.Pot, int16_t(0));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("dingdong.wav"));
     // Weiter: the game goes on 100 ms later, left side first, from empty sides.
     QVERIFY(snap.isEnabled());
@@ -140,7 +138,7 @@ void TestSnap::rightSnapByEachPlayer()
     rig.advance(100);
     QCOMPARE(snap.WordBox[0]->text(), QStringLiteral("der Tiger"));
     QVERIFY(snap.WordBox[1]->text().isEmpty());
-    QCOMPARE(s.Pot, int16_t(1));
+    QCOMPARE(snap.Rules.Pot, int16_t(1));
     QCOMPARE(snap.Timer1->interval(), 1500);
 }
 
@@ -152,8 +150,8 @@ void TestSnap::wrongSnapGivesPotToOther()
     rig.advance(1500);
     g.key('A');
     QCOMPARE(results.shown, QStringList{"Falsch!|Ben gewinnt!| Ben wins! "});
-    QCOMPARE(appState().PointsA, int16_t(24));
-    QCOMPARE(appState().PointsB, int16_t(26));
+    QCOMPARE(snap.Rules.PointsA, int16_t(24));
+    QCOMPARE(snap.Rules.PointsB, int16_t(26));
     QCOMPARE(rig.sound.names().last(), QStringLiteral("error.wav"));
     // Keys that are no player's key are ignored.
     rig.advance(100);
@@ -247,7 +245,7 @@ void TestSnap::onlyTheComputerSnapsForItself()
     // The computer's own snap still comes, at level 2 after 900 ms.
     rig.advance(900);
     QCOMPARE(results.shown, QStringList{"Richtig!|Der Computer gewinnt!| The computer wins! "});
-    QCOMPARE(appState().PointsB, int16_t(26));
+    QCOMPARE(snap.Rules.PointsB, int16_t(26));
 }
 
 void TestSnap::pauseWithFullPotEndsTheGame()
@@ -267,8 +265,8 @@ void TestSnap::pauseWithFullPotEndsTheGame()
     g.key('A');
     QCOMPARE(results.shown.size(), 1);
     QCOMPARE(rig.sound.played.size(), sounds);
-    QCOMPARE(appState().PointsA, int16_t(25));
-    QCOMPARE(appState().Pot, int16_t(0));
+    QCOMPARE(snap.Rules.PointsA, int16_t(25));
+    QCOMPARE(snap.Rules.Pot, int16_t(0));
 }
 
 void TestSnap::fiftyChangesNobodyWins()
@@ -276,7 +274,7 @@ void TestSnap::fiftyChangesNobodyWins()
     Game g(true);
     auto& [rig, results, snap] = g;
     g.fillPot();
-    QCOMPARE(appState().PointsA + appState().PointsB, 0);
+    QCOMPARE(snap.Rules.PointsA + snap.Rules.PointsB, 0);
     QVERIFY(results.shown.isEmpty());
     rig.advance(1500);
     QCOMPARE(results.shown, QStringList{"Niemand gewinnt !||"});
@@ -284,7 +282,7 @@ void TestSnap::fiftyChangesNobodyWins()
     // Back at the button bar with fresh scores.
     QVERIFY(!snap.Command1->isHidden() && snap.Command2->isHidden() && snap.Command10->isHidden());
     QVERIFY(snap.isEnabled());
-    QCOMPARE(appState().PointsA, int16_t(25));
+    QCOMPARE(snap.Rules.PointsA, int16_t(25));
     QVERIFY(!snap.Timer1->isArmed());
 }
 
@@ -293,11 +291,10 @@ void TestSnap::computerWinsGame()
     Game g(false);
     auto& [rig, results, snap] = g;
     g.begin(0, 1);
-    AppState& s = appState();
-    s.PointsA = 0; // the sum stays 50
-    s.PointsB = 49;
+    snap.Rules.PointsA = 0; // the sum stays 50
+    snap.Rules.PointsB = 49;
     rig.advance(1500);
-    QCOMPARE(s.PointsB, int16_t(48));
+    QCOMPARE(snap.Rules.PointsB, int16_t(48));
     g.key('A'); // wrong: the pot goes to the computer
     QCOMPARE(results.shown, QStringList{"Falsch!|Der Computer gewinnt!| The computer wins! "});
     QCOMPARE(rig.sound.names().last(), QStringLiteral("laugh.wav"));
@@ -309,18 +306,17 @@ void TestSnap::playerWinsGame()
     Game g(true);
     auto& [rig, results, snap] = g;
     g.begin(7, 7);
-    AppState& s = appState();
-    s.PointsA = 1;
-    s.PointsB = 48;
+    snap.Rules.PointsA = 1;
+    snap.Rules.PointsB = 48;
     rig.advance(1500); // B pays the change: 1 : 47, pot 2
     g.key('l');
-    QCOMPARE(s.PointsB, int16_t(49));
+    QCOMPARE(snap.Rules.PointsB, int16_t(49));
     rig.random.push(word(8));
     rig.advance(100);  // left: Anna pays her last point
-    QCOMPARE(s.PointsA, int16_t(0));
+    QCOMPARE(snap.Rules.PointsA, int16_t(0));
     rig.random.push(word(8));
     rig.advance(1500); // right: Ben pays
-    QCOMPARE(s.PointsB, int16_t(48));
+    QCOMPARE(snap.Rules.PointsB, int16_t(48));
     QCOMPARE(snap.Rules.LeftWord, snap.Rules.RightWord);
     g.key('L');
     QCOMPARE(results.shown.last(), QStringLiteral("Richtig!|Ben gewinnt!| Ben wins! "));
@@ -337,17 +333,17 @@ void TestSnap::pauseAndWeiter()
     QCOMPARE(snap.Command10->text(), QStringLiteral("Weiter"));
     QCOMPARE(snap.Command10->toolTip(), QStringLiteral(" Continue "));
     rig.advance(5000);
-    QCOMPARE(appState().Pot, int16_t(1));
+    QCOMPARE(snap.Rules.Pot, int16_t(1));
     g.key('A'); // ignored while paused
     QVERIFY(results.shown.isEmpty());
     rig.random.push(word(5));
     snap.Command10->click();
     QCOMPARE(snap.Command10->text(), QStringLiteral("Pause"));
-    QCOMPARE(appState().Pot, int16_t(2)); // a new picture at once
+    QCOMPARE(snap.Rules.Pot, int16_t(2)); // a new picture at once
     rig.advance(1499);
-    QCOMPARE(appState().Pot, int16_t(2));
+    QCOMPARE(snap.Rules.Pot, int16_t(2));
     rig.advance(1);
-    QCOMPARE(appState().Pot, int16_t(3));
+    QCOMPARE(snap.Rules.Pot, int16_t(3));
 }
 
 void TestSnap::effectsOffStillSpeaks()
@@ -379,15 +375,15 @@ void TestSnap::minimisedRoundPauses()
     rig.advance(60000);
     QVERIFY(results.shown.isEmpty());
     QVERIFY(rig.modalsShown.isEmpty());
-    QCOMPARE(appState().Pot, int16_t(2));
+    QCOMPARE(snap.Rules.Pot, int16_t(2));
     // Back on the screen the round waits for Weiter, which shows a new picture at once.
     snap.setWindowState(Qt::WindowNoState);
     rig.advance(5000);
-    QCOMPARE(appState().Pot, int16_t(2));
+    QCOMPARE(snap.Rules.Pot, int16_t(2));
     rig.random.push(word(5));
     snap.Command10->click();
     QCOMPARE(snap.Command10->text(), QStringLiteral("Pause"));
-    QCOMPARE(appState().Pot, int16_t(3));
+    QCOMPARE(snap.Rules.Pot, int16_t(3));
     QVERIFY(snap.Timer1->isArmed());
     // Minimised while paused, or at the button bar, changes nothing.
     snap.Command2->click();

@@ -46,18 +46,18 @@ void TestSnapRules::changesAlternateAndFillThePot()
     QVERIFY(!rules.match());
     QCOMPARE(random.seedings, 3); // once a change, not once a draw
     ui::installRandom(nullptr);
-    QCOMPARE(appState().Pot, int16_t(3));
-    QCOMPARE(appState().PointsA, int16_t(23));
-    QCOMPARE(appState().PointsB, int16_t(24));
+    QCOMPARE(rules.Pot, int16_t(3));
+    QCOMPARE(rules.PointsA, int16_t(23));
+    QCOMPARE(rules.PointsB, int16_t(24));
     // Emptied sides are no match, whatever words they had.
     rules.RightWord = rules.LeftWord;
     QVERIFY(rules.match());
     rules.clearSides();
     QVERIFY(!rules.match());
     // A full pot ends the game before any change.
-    appState().Pot = 50;
+    rules.Pot = 50;
     QCOMPARE(rules.change(), SnapRules::Change::PotFull);
-    QCOMPARE(appState().Pot, int16_t(50));
+    QCOMPARE(rules.Pot, int16_t(50));
 }
 
 void TestSnapRules::pointsPayForThePot_data()
@@ -84,15 +84,14 @@ void TestSnapRules::pointsPayForThePot()
     ui::installRandom(&random);
     SnapRules rules;
     rules.reset();
-    AppState& s = appState();
-    s.FlashPhase = rightSide;
-    s.PointsA = int16_t(pointsA);
-    s.PointsB = int16_t(pointsB);
+    rules.FlashPhase = rightSide;
+    rules.PointsA = int16_t(pointsA);
+    rules.PointsB = int16_t(pointsB);
     rules.change();
     ui::installRandom(nullptr);
-    QCOMPARE(int(s.PointsA), afterA);
-    QCOMPARE(int(s.PointsB), afterB);
-    QCOMPARE(s.FlashPhase, !rightSide);
+    QCOMPARE(int(rules.PointsA), afterA);
+    QCOMPARE(int(rules.PointsB), afterB);
+    QCOMPARE(rules.FlashPhase, !rightSide);
 }
 
 void TestSnapRules::snapKeys_data()
@@ -139,22 +138,21 @@ void TestSnapRules::judge()
     rules.RightWord = match ? 3 : 4;
     rules.LeftShown = rules.RightShown = true;
     rules.SnapsOpen = true;
-    AppState& s = appState();
-    s.Pot = 7;
-    s.PointsA = 40;
-    s.PointsB = 3;
+    rules.Pot = 7;
+    rules.PointsA = 40;
+    rules.PointsB = 3;
     const SnapRules::Judgement j = rules.judge(int16_t(key));
     QCOMPARE(j.right, match);
     QCOMPARE(j.potWinner, potWinner);
-    QCOMPARE(int(s.PointsA), potWinner == 1 ? 47 : 40);
-    QCOMPARE(int(s.PointsB), potWinner == 2 ? 10 : 3);
-    QCOMPARE(s.Pot, int16_t(0));
+    QCOMPARE(int(rules.PointsA), potWinner == 1 ? 47 : 40);
+    QCOMPARE(int(rules.PointsB), potWinner == 2 ? 10 : 3);
+    QCOMPARE(rules.Pot, int16_t(0));
     QVERIFY(!rules.SnapsOpen);
-    QCOMPARE(SnapRules::winner(), 0);
-    s.PointsB = 50;
-    QCOMPARE(SnapRules::winner(), 2);
-    s.PointsA = 50;
-    QCOMPARE(SnapRules::winner(), 1);
+    QCOMPARE(rules.winner(), 0);
+    rules.PointsB = 50;
+    QCOMPARE(rules.winner(), 2);
+    rules.PointsA = 50;
+    QCOMPARE(rules.winner(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSnapRules)

@@ -366,10 +366,10 @@ void TestDialogs::winPointsWeiter()
     AppState& s = appState();
     s.TopicTitle = QStringLiteral("der Zoo (1)");
     LoadTopic();
-    s.PointsA = 25;
-    s.PointsB = 25;
-    s.FlashPhase = true;
     Snap& snap = static_cast<Snap&>(enterGame(1));
+    snap.Rules.PointsA = 25;
+    snap.Rules.PointsB = 25;
+    snap.Rules.FlashPhase = true;
     snap.WordBox[0]->setText(QStringLiteral("der Löwe"));
     snap.WordBox[1]->setText(QStringLiteral("der Tiger"));
     ui::loadPicture(snap.Image1[0], media::wordPicturePath(0), ui::Fit::Natural);
@@ -381,7 +381,7 @@ void TestDialogs::winPointsWeiter()
     rig.onModal<WinPoints>([](WinPoints& d) { d.Command1->click(); });
     ui::showModal(&points);
 
-    QVERIFY(!s.FlashPhase);
+    QVERIFY(!snap.Rules.FlashPhase);
     QVERIFY(snap.isEnabled());
     QCOMPARE(snap.WordBox[0]->text(), QString());
     QCOMPARE(snap.WordBox[1]->text(), QString());

@@ -189,15 +189,15 @@ void TopicGamePlayer::begin()
 
 bool TopicGamePlayer::atBar() const { return !screen().Command1->isHidden(); }
 
-QStringList TopicGamePlayer::brokenNinePointResult(const QString& ended) const
+QStringList TopicGamePlayer::brokenNinePointResult(const TurnRules& rules, const QString& ended) const
 {
     const AppState& s = appState();
     QStringList out;
     const QString text = ui::screen<WinGame>().Label2->text();
-    if (s.PointsA + s.PointsB != 9)
-        out << QStringLiteral("the game ended with ") + ended.arg(s.PointsA + s.PointsB);
-    const QString winner = s.PointsA > s.PointsB ? s.PlayerNameA : s.PlayerNameB;
+    if (rules.PointsA + rules.PointsB != 9)
+        out << QStringLiteral("the game ended with ") + ended.arg(rules.PointsA + rules.PointsB);
+    const QString winner = rules.PointsA > rules.PointsB ? s.PlayerNameA : s.PlayerNameB;
     if (text != winner + QStringLiteral(" gewinnt!"))
-        out << QStringLiteral("\"%1\" with %2 to %3").arg(text).arg(s.PointsA).arg(s.PointsB);
+        out << QStringLiteral("\"%1\" with %2 to %3").arg(text).arg(rules.PointsA).arg(rules.PointsB);
     return out;
 }

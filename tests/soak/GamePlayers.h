@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "games/topic/TurnRules.h"
 #include "ui/Random.h"
 
 class QWidget;
@@ -110,7 +111,7 @@ protected:
     // The rules of a result dialog that ends a game of nine points between the two players:
     // the points are all given, and the one with more wins. `ended` says what the game ended
     // with ("%1 points").
-    QStringList brokenNinePointResult(const QString& ended) const;
+    QStringList brokenNinePointResult(const TurnRules& rules, const QString& ended) const;
 
     const bool two_;
 

@@ -35,7 +35,7 @@ protected:
     {
         Connections& g = c();
         const AppState& s = appState();
-        if (!s.AcceptingInput || (!two_ && s.CurrentPlayer == 2) || random.chance(0.3))
+        if (!c().AcceptingInput || (!two_ && c().Rules.CurrentPlayer == 2) || random.chance(0.3))
             return;
         QList<int> free;
         for (int k = 0; k < 9; ++k) {

@@ -39,7 +39,7 @@ protected:
             return;
         if (random.chance(0.5)) {
             x.TextBox->setText(s.Words[size_t(x.Rules.Order[size_t(x.Rules.Position)])]);
-            ++right_[s.CurrentPlayer == 1 ? 0 : 1];
+            ++right_[g().Rules.CurrentPlayer == 1 ? 0 : 1];
         }
         x.Command12->click();
     }
@@ -48,28 +48,27 @@ protected:
     {
         QStringList out;
         const Guessing& x = g();
-        const AppState& s = appState();
-        if (s.PointsA < 0 || s.PointsB < 0)
-            out << QStringLiteral("points %1 and %2").arg(s.PointsA).arg(s.PointsB);
+        if (g().Rules.PointsA < 0 || g().Rules.PointsB < 0)
+            out << QStringLiteral("points %1 and %2").arg(g().Rules.PointsA).arg(g().Rules.PointsB);
         if (atBar())
             return out;
         int named = 0;
         for (bool b : x.Rules.Guessed)
             named += b;
-        if (named != s.PointsA + s.PointsB)
-            out << QStringLiteral("%1 pictures named for %2 points").arg(named).arg(s.PointsA + s.PointsB);
-        if (x.ScoreA->text() != QString::number(s.PointsA) || x.ScoreB->text() != QString::number(s.PointsB))
+        if (named != g().Rules.PointsA + g().Rules.PointsB)
+            out << QStringLiteral("%1 pictures named for %2 points").arg(named).arg(g().Rules.PointsA + g().Rules.PointsB);
+        if (x.ScoreA->text() != QString::number(g().Rules.PointsA) || x.ScoreB->text() != QString::number(g().Rules.PointsB))
             out << QStringLiteral("the labels show %1 and %2").arg(x.ScoreA->text(), x.ScoreB->text());
-        if (s.PointsA != right_[0] || (two_ && s.PointsB != right_[1]))
+        if (g().Rules.PointsA != right_[0] || (two_ && g().Rules.PointsB != right_[1]))
             if (!x.Timer5->isArmed()) // the answer of this turn is still to be judged
                 out << QStringLiteral("%1 and %2 points for %3 and %4 right answers")
-                           .arg(s.PointsA).arg(s.PointsB).arg(right_[0]).arg(right_[1]);
+                           .arg(g().Rules.PointsA).arg(g().Rules.PointsB).arg(right_[0]).arg(right_[1]);
         if (!eachOnce(x.Rules.Order.data(), 9))
             out << QStringLiteral("the hidden order does not hold each picture once");
         return out;
     }
 
-    QStringList brokenResultRules(QWidget*) override { return brokenNinePointResult(QStringLiteral("%1 points")); }
+    QStringList brokenResultRules(QWidget*) override { return brokenNinePointResult(g().Rules, QStringLiteral("%1 points")); }
 
 private:
     std::array<int, 2> right_{};

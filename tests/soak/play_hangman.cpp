@@ -37,7 +37,7 @@ protected:
     {
         Hangman& g = h();
         const bool waiting = g.TimerCheck->isArmed();
-        if (!(appState().AcceptingInput || (waiting && random.chance(0.05))) || random.chance(0.2))
+        if (!(h().AcceptingInput || (waiting && random.chance(0.05))) || random.chance(0.2))
             return;
         QList<int> good, any;
         for (int c = 'A'; c <= 'Z'; ++c) {

@@ -34,7 +34,7 @@ protected:
     void move() override
     {
         Jigsaw& g = j();
-        if (!appState().AcceptingInput || random.chance(0.3))
+        if (!j().AcceptingInput || random.chance(0.3))
             return;
         // Named at once now and then, after a few attempts mostly, sometimes never.
         if (random.chance(0.25)) {
@@ -58,7 +58,7 @@ protected:
             out << QStringLiteral("picture %1 of 10").arg(g.rules().PictureCount);
         if (g.rules().Attempt < 1 || g.rules().Attempt > 11)
             out << QStringLiteral("attempt %1").arg(g.rules().Attempt);
-        if (appState().AcceptingInput) {
+        if (j().AcceptingInput) {
             if (g.TextBox->text().size() != g.rules().Answer.size())
                 out << QStringLiteral("the field holds \"%1\" for \"%2\"").arg(g.TextBox->text(), g.rules().Answer);
             const int expected = std::min(12, 1 + g.rules().Attempt);

@@ -22,8 +22,7 @@ protected:
     void move() override
     {
         Memory& g = m();
-        const AppState& s = appState();
-        if (!s.AcceptingInput || (!two_ && s.CurrentPlayer == 2) || random.chance(0.3))
+        if (!m().AcceptingInput || (!two_ && m().Rules.CurrentPlayer == 2) || random.chance(0.3))
             return;
         QList<int> covered;
         for (int i = 0; i < 18; ++i)
@@ -43,7 +42,6 @@ protected:
     {
         QStringList out;
         const Memory& g = m();
-        const AppState& s = appState();
         int turned = 0, won = 0;
         for (int i = 0; i < 18; ++i) {
             const int st = g.Rules.BoxState[size_t(i)];
@@ -64,16 +62,16 @@ protected:
         for (int b : {int(g.Rules.FirstBox), int(g.Rules.SecondBox)})
             if (!atBar() && b >= 0 && g.Rules.BoxState[size_t(b)] == 0)
                 out << QStringLiteral("box %1 of this turn is covered").arg(b);
-        if (s.PointsA < 0 || s.PointsB < 0 || s.PointsA + s.PointsB > 9)
-            out << QStringLiteral("points %1 and %2").arg(s.PointsA).arg(s.PointsB);
-        if (!atBar() && won != 2 * (s.PointsA + s.PointsB))
-            out << QStringLiteral("%1 boxes won for %2 points").arg(won).arg(s.PointsA + s.PointsB);
+        if (m().Rules.PointsA < 0 || m().Rules.PointsB < 0 || m().Rules.PointsA + m().Rules.PointsB > 9)
+            out << QStringLiteral("points %1 and %2").arg(m().Rules.PointsA).arg(m().Rules.PointsB);
+        if (!atBar() && won != 2 * (m().Rules.PointsA + m().Rules.PointsB))
+            out << QStringLiteral("%1 boxes won for %2 points").arg(won).arg(m().Rules.PointsA + m().Rules.PointsB);
         if (!atBar() && !eachOnce(g.Rules.Order.data(), 18))
             out << QStringLiteral("the boxes do not hide each picture twice");
         return out;
     }
 
-    QStringList brokenResultRules(QWidget*) override { return brokenNinePointResult(QStringLiteral("%1 pairs won")); }
+    QStringList brokenResultRules(QWidget*) override { return brokenNinePointResult(m().Rules, QStringLiteral("%1 pairs won")); }
 };
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
                 g.Command9->click();
             return;
         }
-        if (!appState().AcceptingInput || random.chance(0.3))
+        if (!m().AcceptingInput || random.chance(0.3))
             return;
         int k = g.rules().RightBox;
         if (random.chance(0.12))

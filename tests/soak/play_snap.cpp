@@ -52,12 +52,12 @@ protected:
         QStringList out;
         const AppState& st = appState();
         const Snap& s = snap();
-        if (st.PointsA < 0 || st.PointsB < 0 || st.Pot < 0)
-            out << QStringLiteral("a score below zero: %1, %2, pot %3").arg(st.PointsA).arg(st.PointsB).arg(st.Pot);
-        if (st.PointsA + st.PointsB + st.Pot != 50)
-            out << QStringLiteral("points and pot add up to %1").arg(st.PointsA + st.PointsB + st.Pot);
-        if (s.ScoreBox[0]->text() != QString::number(st.PointsA) || s.ScoreBox[1]->text() != QString::number(st.PointsB)
-            || s.Played->text() != QString::number(st.Pot))
+        if (s.Rules.PointsA < 0 || s.Rules.PointsB < 0 || s.Rules.Pot < 0)
+            out << QStringLiteral("a score below zero: %1, %2, pot %3").arg(s.Rules.PointsA).arg(s.Rules.PointsB).arg(s.Rules.Pot);
+        if (s.Rules.PointsA + s.Rules.PointsB + s.Rules.Pot != 50)
+            out << QStringLiteral("points and pot add up to %1").arg(s.Rules.PointsA + s.Rules.PointsB + s.Rules.Pot);
+        if (s.ScoreBox[0]->text() != QString::number(s.Rules.PointsA) || s.ScoreBox[1]->text() != QString::number(s.Rules.PointsB)
+            || s.Played->text() != QString::number(s.Rules.Pot))
             out << QStringLiteral("the labels show %1, %2, pot %3").arg(s.ScoreBox[0]->text(), s.ScoreBox[1]->text(), s.Played->text());
         const int16_t words[2] = {s.Rules.LeftWord, s.Rules.RightWord};
         for (int side = 0; side < 2; ++side) {
@@ -78,14 +78,14 @@ protected:
         const WinGame& win = ui::screen<WinGame>();
         QStringList out;
         if (win.Label1->text() == QStringLiteral("Niemand gewinnt !")) {
-            if (st.Pot != 50)
-                out << QStringLiteral("no winner with a pot of %1").arg(st.Pot);
+            if (snap().Rules.Pot != 50)
+                out << QStringLiteral("no winner with a pot of %1").arg(snap().Rules.Pot);
         } else if (win.Label2->text() == st.PlayerNameA + QStringLiteral(" gewinnt!")) {
-            if (st.PointsA != 50)
-                out << QStringLiteral("%1 wins with %2 points").arg(st.PlayerNameA).arg(st.PointsA);
+            if (snap().Rules.PointsA != 50)
+                out << QStringLiteral("%1 wins with %2 points").arg(st.PlayerNameA).arg(snap().Rules.PointsA);
         } else if (win.Label2->text() == st.PlayerNameB + QStringLiteral(" gewinnt!")) {
-            if (st.PointsB != 50)
-                out << QStringLiteral("%1 wins with %2 points").arg(st.PlayerNameB).arg(st.PointsB);
+            if (snap().Rules.PointsB != 50)
+                out << QStringLiteral("%1 wins with %2 points").arg(st.PlayerNameB).arg(snap().Rules.PointsB);
         } else {
             out << QStringLiteral("an unknown result");
         }

@@ -308,7 +308,7 @@ void Hangman::reset()
         w->hide();
     for (QWidget* w : Man)
         w->hide();
-    appState().AcceptingInput = false;
+    AcceptingInput = false;
     rules_.clearTried();
     showLetters();
     ui::clearPicture(PictureBox);
@@ -347,7 +347,7 @@ void Hangman::NewWord()
     Label2->show();
     Label3->show();
     ShowWord();
-    s.AcceptingInput = true;
+    AcceptingInput = true;
 }
 
 void Hangman::ShowWord()
@@ -377,9 +377,8 @@ void Hangman::chooseLetter(int code)
     TimerVoice->arm();
     // While a check is pending the letter is only spoken: the check judges the letter that
     // started it, and the later one stays to be chosen again.
-    AppState& s = appState();
-    if (s.AcceptingInput) {
-        s.AcceptingInput = false;
+    if (AcceptingInput) {
+        AcceptingInput = false;
         LetterToCheck = int16_t(code);
         TimerCheck->arm();
     }
@@ -403,7 +402,7 @@ void Hangman::CheckLetter()
     }
     if (verdict == HangmanRules::Verdict::Won)
         TimerEndGame->arm();
-    appState().AcceptingInput = verdict == HangmanRules::Verdict::Found || verdict == HangmanRules::Verdict::Wrong;
+    AcceptingInput = verdict == HangmanRules::Verdict::Found || verdict == HangmanRules::Verdict::Wrong;
     Letter[c]->setEnabled(!rules_.tried(c));
 }
 
@@ -436,9 +435,8 @@ void Hangman::swing()
 
 void Hangman::endGame()
 {
-    AppState& s = appState();
     TimerEndGame->disarm();
-    s.AcceptingInput = false;
+    AcceptingInput = false;
     rules_.revealAll();
     ShowWord();
     Label2->hide();

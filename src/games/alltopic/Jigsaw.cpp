@@ -174,7 +174,7 @@ void Jigsaw::reset()
     for (ui::Timer* t : {Timer1, TimerShowPicture, TimerEndGame, Timer2})
         t->disarm();
     Command3->hide();
-    appState().AcceptingInput = false;
+    AcceptingInput = false;
     MyScore->clear();
     MyScore->hide();
     Label1->hide();
@@ -267,18 +267,18 @@ void Jigsaw::showPictureTick()
     if (appState().ShowKeyboard)
         Picture3->show();
     TextBox->setFocus();
-    appState().AcceptingInput = true;
+    AcceptingInput = true;
     Command3->show();
 }
 
 void Jigsaw::submit()
 {
-    if (!appState().AcceptingInput)
+    if (!AcceptingInput)
         return;
     TextBox->setEnabled(false);
     // Never on a button that Enter would press while the next piece comes.
     Background->setFocus();
-    appState().AcceptingInput = false;
+    AcceptingInput = false;
     Command3->hide();
     CheckAnswer();
 }
@@ -312,7 +312,7 @@ void Jigsaw::liftTick()
     const int blank = int(TextBox->text().indexOf(u'?'));
     if (blank >= 0)
         TextBox->setCursorPosition(blank);
-    appState().AcceptingInput = true;
+    AcceptingInput = true;
     TextBox->setFocus();
     Command3->show();
 }
@@ -430,7 +430,7 @@ void Jigsaw::letterClicked(int c)
 
 void Jigsaw::charClicked(int k)
 {
-    if (appState().AcceptingInput) {
+    if (AcceptingInput) {
         field_.text = TextBox->text();
         field_.cursor = TextBox->cursorPosition();
         applyRule(field_.germanLetter(Char[k]->property("tag").toInt()));
@@ -470,7 +470,7 @@ bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (!appState().AcceptingInput)
+            if (!AcceptingInput)
                 return false; // to the focused button
             submit();
             return true;

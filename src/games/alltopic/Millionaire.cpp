@@ -101,7 +101,7 @@ void Millionaire::reset()
 {
     Timer1->disarm();
     ClearQuestion();
-    appState().AcceptingInput = false;
+    AcceptingInput = false;
     showWaitingBar();
     Command9->hide();
     for (QLabel* step : Money) {
@@ -135,7 +135,7 @@ void Millionaire::NewQuestion()
     }
     rules_.drawQuestion(s.WordCount);
     ui::loadPicture(PictureBox, media::wordPicturePath(rules_.QuestionWords[0]), ui::Fit::Keep);
-    s.AcceptingInput = false;
+    AcceptingInput = false;
     showNextBox(); // box 0 at once, the others one interval apart
     TimerDisplay->arm();
 }
@@ -152,16 +152,15 @@ void Millionaire::showNextBox()
     media::playWord(w);
     if (rules_.allShown()) {
         TimerDisplay->disarm();
-        appState().AcceptingInput = true;
+        AcceptingInput = true;
     }
 }
 
 void Millionaire::answerClicked(int k)
 {
-    AppState& s = appState();
-    if (!s.AcceptingInput)
+    if (!AcceptingInput)
         return;
-    s.AcceptingInput = false;
+    AcceptingInput = false;
     ui::setBackColor(AnswerBox[k], ui::bgr(Orange));
     rules_.choose(k);
     TimerCheck->arm();

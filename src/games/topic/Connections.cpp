@@ -170,7 +170,7 @@ void Connections::gameReset()
     WordBox1->hide();
     PictureBox1->hide();
     Picture1->show();
-    appState().AcceptingInput = false;
+    AcceptingInput = false;
     ComputerClicking = false;
     PlayerName->clear();
     PlayerName->hide();
@@ -216,31 +216,29 @@ void Connections::StartGame()
 
 void Connections::showTurn()
 {
-    AppState& s = appState();
-    ui::setForeColor(PlayerName, playerColour(s.CurrentPlayer));
-    CurrentName = TurnRules::nameOf(s.CurrentPlayer);
+    ui::setForeColor(PlayerName, playerColour(Rules.CurrentPlayer));
+    CurrentName = TurnRules::nameOf(Rules.CurrentPlayer);
     PlayerName->setText(QStringLiteral("Spieler: ") + CurrentName);
     PlayerName->adjustSize();
     // Centred under the grid.
     PlayerName->move(Picture1->x() + (Picture1->width() - PlayerName->width()) / 2, ui::twips(6600));
     PlayerName->show();
-    if (TurnRules::computerToMove())
+    if (Rules.computerToMove())
         Timer4->arm();
     else
-        s.AcceptingInput = true;
+        AcceptingInput = true;
 }
 
 void Connections::wordBoxClick(int k)
 {
-    AppState& s = appState();
-    if (!s.AcceptingInput && !ComputerClicking)
+    if (!AcceptingInput && !ComputerClicking)
         return;
-    s.AcceptingInput = false;
+    AcceptingInput = false;
 
     ChosenWordBox = int16_t(k);
     ChosenSquare = int16_t(Rules.squareOfBox(k));
 
-    const QColor colour = playerColour(s.CurrentPlayer);
+    const QColor colour = playerColour(Rules.CurrentPlayer);
     ui::setBackColor(HighLight[k], colour);
     HighLight[k]->show();
     if (!PictureBox[ChosenSquare]->isHidden()) {
@@ -253,7 +251,7 @@ void Connections::wordBoxClick(int k)
         TimerFlash2->arm();
     }
     FlashTicks = 0;
-    s.FlashPhase = false;
+    FlashPhase = false;
 
     // The word is spoken whether or not sound effects are on.
     media::playWord(Rules.WordOrder[k]);
@@ -261,11 +259,10 @@ void Connections::wordBoxClick(int k)
 
 void Connections::flashStep(ui::Timer* timer, ui::Shape* frame)
 {
-    AppState& s = appState();
     FlashTicks = int16_t(FlashTicks + 1);
-    s.FlashPhase = !s.FlashPhase;
-    frame->setVisible(!s.FlashPhase);
-    HighLight[ChosenWordBox]->setVisible(!s.FlashPhase);
+    FlashPhase = !FlashPhase;
+    frame->setVisible(!FlashPhase);
+    HighLight[ChosenWordBox]->setVisible(!FlashPhase);
     if (FlashTicks > 8) {
         timer->disarm();
         ClaimSquare();
@@ -276,11 +273,11 @@ void Connections::ClaimSquare()
 {
     AppState& s = appState();
     const int i = Rules.squareOfBox(ChosenWordBox);
-    const int player = s.CurrentPlayer;
+    const int player = Rules.CurrentPlayer;
     const ConnectionsRules::Claim claim = Rules.claim(i);
     if (claim == ConnectionsRules::Claim::Taken) {
         ui::beep();
-        s.AcceptingInput = true;
+        AcceptingInput = true;
         return;
     }
 

@@ -46,6 +46,7 @@ public:
     ConnectionsRules Rules;
     QString CurrentName;
     bool ComputerClicking = false;
+    bool FlashPhase = false; // the claimed square's frame and highlight are off for this flash
     int16_t FlashTicks = 0;
     int16_t ChosenWordBox = 0;
     int16_t ChosenSquare = 0;

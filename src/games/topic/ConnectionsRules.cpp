@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/topic/ConnectionsRules.h"
 
-#include "state/AppState.h"
 #include "ui/Random.h"
 
 namespace {
@@ -18,7 +17,7 @@ void ConnectionsRules::start()
     int first = (LastWinner == 1 || LastWinner == 2) ? LastWinner + 1 : StartingPlayer + 1;
     if (first > 2)
         first = 1;
-    appState().CurrentPlayer = int16_t(first);
+    CurrentPlayer = int16_t(first);
     StartingPlayer = int16_t(first);
     MoveNumber = 1;
     LastWinner = 0;
@@ -46,7 +45,7 @@ ConnectionsRules::Claim ConnectionsRules::claim(int square)
 {
     if (Board[square] > 0)
         return Claim::Taken;
-    Board[square] = appState().CurrentPlayer;
+    Board[square] = CurrentPlayer;
     MoveNumber = int16_t(MoveNumber + 1);
     LastWinner = int16_t(lineOwner());
     if (LastWinner == 0 && MoveNumber == 10)

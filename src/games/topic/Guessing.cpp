@@ -254,8 +254,8 @@ void Guessing::NextTurn()
     TextBox->hide();
 
     Rules.nextTurn();
-    ui::setForeColor(PlayerName, ui::paletteColor(s.CurrentPlayer * 3 + 6));
-    CurrentName = TurnRules::nameOf(s.CurrentPlayer);
+    ui::setForeColor(PlayerName, ui::paletteColor(Rules.CurrentPlayer * 3 + 6));
+    CurrentName = TurnRules::nameOf(Rules.CurrentPlayer);
     PlayerName->setText(QStringLiteral("Spieler: ") + CurrentName);
     PlayerName->adjustSize();
     PlayerName->show();
@@ -265,7 +265,7 @@ void Guessing::NextTurn()
     WordBox->clear();
     TextBox->setText(articlePrefill(s.Words[Rules.word()]));
 
-    if (!TurnRules::computerToMove()) {
+    if (!Rules.computerToMove()) {
         TextBox->end(false);
         TextBox->show();
         TextBox->setEnabled(true);
@@ -367,11 +367,10 @@ void Guessing::RevealPicture()
 void Guessing::Judge()
 {
     Timer5->disarm();
-    const AppState& s = appState();
     bool over = false;
     if (Rules.judge(TextBox->text(), AnswerBox->text(), over)) {
-        ScoreA->setText(QString::number(s.PointsA));
-        ScoreB->setText(QString::number(s.PointsB));
+        ScoreA->setText(QString::number(Rules.PointsA));
+        ScoreB->setText(QString::number(Rules.PointsB));
         PlayEffect(QStringLiteral("dingdong.wav"));
     } else {
         PlayEffect(QStringLiteral("uhu.wav"));
@@ -413,7 +412,7 @@ void Guessing::TypingStep()
 void Guessing::EndGame()
 {
     Timer2->disarm();
-    const int winner = GuessingRules::winner();
+    const int winner = Rules.winner();
     CurrentName = TurnRules::nameOf(winner);
     WinGame& win = ui::screen<WinGame>();
     win.announce(WinGame::winner(CurrentName, ui::bgr(winner == 1 ? 0x00FF0000 : 0x000000FF),

@@ -9,9 +9,8 @@ void GuessingRules::start()
     ui::drawDistinct(Order.data(), 9, 9, true);
     Guessed.fill(false);
     TimesSeen.fill(0);
-    AppState& s = appState();
-    s.PointsA = 0;
-    s.PointsB = 0;
+    PointsA = 0;
+    PointsB = 0;
     Position = -1;
     LastWord = -1;
 }
@@ -37,20 +36,19 @@ bool GuessingRules::judge(const QString& typed, const QString& computerTyped, bo
     auto matches = [&](const QString& answer) { return answer == s.Words[w] || answer == s.WordsUpper[w]; };
     const bool right = matches(typed) || matches(computerTyped);
     if (right) {
-        int16_t& points = s.CurrentPlayer == 1 ? s.PointsA : s.PointsB;
+        int16_t& points = CurrentPlayer == 1 ? PointsA : PointsB;
         points = int16_t(points + 1);
         Guessed[w] = true;
     }
-    over = s.PointsA + s.PointsB == 9;
+    over = PointsA + PointsB == 9;
     if (!over)
         TimesSeen[w] = int16_t(TimesSeen[w] + 1);
     return right;
 }
 
-int GuessingRules::winner()
+int GuessingRules::winner() const
 {
-    const AppState& s = appState();
-    return s.PointsB < s.PointsA ? 1 : 2;
+    return PointsB < PointsA ? 1 : 2;
 }
 
 int GuessingRules::computerGuess(const QString& typed, int difficulty) const
@@ -60,7 +58,7 @@ int GuessingRules::computerGuess(const QString& typed, int difficulty) const
         return right;
     ui::seedRandomFromClock();
     const AppState& s = appState();
-    const bool lastAllowed = s.PointsA + s.PointsB >= 8;
+    const bool lastAllowed = PointsA + PointsB >= 8;
     // The right word always fits, so a working source ends the drawing soon.
     return ui::drawUntil(
         9,

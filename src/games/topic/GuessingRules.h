@@ -32,7 +32,7 @@ public:
     // point, which ends the game.
     bool judge(const QString& typed, const QString& computerTyped, bool& over);
     // The winner of a finished game: 1 or 2 (nine points cannot be shared equally).
-    static int winner();
+    int winner() const;
 
     // The word the computer types, its answer begun with `typed`. The expert names a picture seen
     // twice before; otherwise a word is drawn (after one reseeding) until it fits: at levels 2

@@ -238,19 +238,18 @@ void Memory::turnOver(int i)
 
 void Memory::showTurn()
 {
-    const AppState& s = appState();
-    ui::setForeColor(PlayerName, ui::paletteColor(s.CurrentPlayer * 3 + 6));
-    PlayerName->setText(QStringLiteral("Spieler: ") + TurnRules::nameOf(s.CurrentPlayer));
+    ui::setForeColor(PlayerName, ui::paletteColor(Rules.CurrentPlayer * 3 + 6));
+    PlayerName->setText(QStringLiteral("Spieler: ") + TurnRules::nameOf(Rules.CurrentPlayer));
     PlayerName->adjustSize();
 }
 
 void Memory::nextTurnStarts()
 {
     // The computer plays whoever is called by its name.
-    if (TurnRules::computerToMove())
+    if (Rules.computerToMove())
         Timer4->arm();
     else
-        appState().AcceptingInput = true;
+        AcceptingInput = true;
 }
 
 void Memory::StartGame()
@@ -265,17 +264,16 @@ void Memory::StartGame()
 
 void Memory::boxClick(int i)
 {
-    AppState& s = appState();
     if (i < 0 || i > 17)
         return;
-    if (!Rules.turnable(i) || (!s.AcceptingInput && !ComputerClicking)) {
+    if (!Rules.turnable(i) || (!AcceptingInput && !ComputerClicking)) {
         ui::beep();
         return;
     }
     turnOver(i);
     PictureBox[i]->setTurnable(false);
     if (Rules.turnOver(i)) {
-        s.AcceptingInput = false;
+        AcceptingInput = false;
         Timer2->arm();
     }
 }
@@ -302,7 +300,7 @@ void Memory::judge()
         Timer6->arm();
         return;
     }
-    const QString next = TurnRules::nameOf(TurnRules::next(appState().CurrentPlayer));
+    const QString next = TurnRules::nameOf(TurnRules::next(Rules.CurrentPlayer));
     showMatch(QStringLiteral("Schade!"), QStringLiteral(" Bad luck! "), next + QStringLiteral(" spielt!"),
               TurnRules::isComputer(next) ? QStringLiteral(" Computer's turn. ")
                                           : QStringLiteral(" ") + next + QStringLiteral("'s turn."),
@@ -321,7 +319,7 @@ void Memory::award()
     Timer6->disarm();
     if (Rules.FirstBox < 0 || Rules.SecondBox < 0)
         return;
-    const bool playerA = appState().CurrentPlayer == 1;
+    const bool playerA = Rules.CurrentPlayer == 1;
     const QColor colour = ui::bgr(playerA ? BlueA : RedB);
     const QString mark = media::special(playerA ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"));
     MemMatch& match = ui::screen<MemMatch>();
@@ -393,7 +391,7 @@ void Memory::gameReset()
     WordBox1->hide();
     PictureBox1->hide();
     Picture1->show();
-    appState().AcceptingInput = false;
+    AcceptingInput = false;
     // A keyboard player who turned the last box over goes on from Beginnen.
     if (Picture1->isAncestorOf(focusWidget()))
         Command1->setFocus();

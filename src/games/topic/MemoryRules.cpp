@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "state/AppState.h"
 #include "ui/Random.h"
 
 namespace {
@@ -27,12 +26,11 @@ void MemoryRules::reset()
 void MemoryRules::start()
 {
     ui::drawDistinct(Order.data(), 18, 18, true);
-    AppState& s = appState();
-    s.CurrentPlayer = int16_t(LastWinner + 1);
-    if (s.CurrentPlayer > 2)
-        s.CurrentPlayer = 1;
-    s.PointsA = 0;
-    s.PointsB = 0;
+    CurrentPlayer = int16_t(LastWinner + 1);
+    if (CurrentPlayer > 2)
+        CurrentPlayer = 1;
+    PointsA = 0;
+    PointsB = 0;
     FirstBox = -1;
     SecondBox = -1;
 }
@@ -60,14 +58,13 @@ void MemoryRules::miss()
 
 bool MemoryRules::win()
 {
-    AppState& s = appState();
-    int16_t& points = s.CurrentPlayer == 1 ? s.PointsA : s.PointsB;
+    int16_t& points = CurrentPlayer == 1 ? PointsA : PointsB;
     points = int16_t(points + 1);
     BoxState[FirstBox] = 2;
     BoxState[SecondBox] = 2;
-    if (s.PointsA + s.PointsB >= 9) {
+    if (PointsA + PointsB >= 9) {
         // Nine pairs cannot be shared equally.
-        LastWinner = s.PointsB < s.PointsA ? int16_t(1) : int16_t(2);
+        LastWinner = PointsB < PointsA ? int16_t(1) : int16_t(2);
         return true;
     }
     return false;

@@ -294,10 +294,9 @@ bool Snap::ChangePicture()
 
 void Snap::ShowScores()
 {
-    const AppState& s = appState();
-    Played->setText(QString::number(s.Pot));
-    ScoreBox[0]->setText(QString::number(s.PointsA));
-    ScoreBox[1]->setText(QString::number(s.PointsB));
+    Played->setText(QString::number(Rules.Pot));
+    ScoreBox[0]->setText(QString::number(Rules.PointsA));
+    ScoreBox[1]->setText(QString::number(Rules.PointsB));
 }
 
 void Snap::keyPress(int code)
@@ -317,9 +316,9 @@ void Snap::snap(int16_t key)
     JudgeSnap(key);
     ShowScores();
     setEnabled(false);
-    if (SnapRules::winner() > 0) {
+    if (Rules.winner() > 0) {
         Command2->hide();
-        PlayEffect(s.PointsB == 50 && !s.TwoPlayers ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+        PlayEffect(Rules.PointsB == 50 && !s.TwoPlayers ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         WinGame& win = ui::screen<WinGame>();
         placeResult(&win, 6060);
         ui::showModal(&win);
@@ -343,7 +342,7 @@ void Snap::JudgeSnap(int16_t key)
         l->setToolTip(judged.right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! "));
     }
     PotWinnerName = TurnRules::nameOf(judged.potWinner);
-    const int winner = SnapRules::winner();
+    const int winner = Rules.winner();
     if (winner == 0)
         PlayEffect(judged.right ? QStringLiteral("dingdong.wav") : QStringLiteral("error.wav"));
 
@@ -402,7 +401,7 @@ void Snap::pause()
 
 void Snap::resumeAfterPoints()
 {
-    appState().FlashPhase = false;
+    Rules.FlashPhase = false;
     setEnabled(true);
     clearSides();
     if (windowState() & Qt::WindowMinimized) {

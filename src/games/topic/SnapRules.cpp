@@ -7,11 +7,10 @@
 
 void SnapRules::reset()
 {
-    AppState& s = appState();
-    s.PointsA = 25;
-    s.PointsB = 25;
-    s.Pot = 0;
-    s.FlashPhase = false;
+    PointsA = 25;
+    PointsB = 25;
+    Pot = 0;
+    FlashPhase = false;
     LeftWord = -1;
     RightWord = -1;
     SnapsOpen = false;
@@ -21,28 +20,27 @@ void SnapRules::reset()
 
 SnapRules::Change SnapRules::change()
 {
-    AppState& s = appState();
-    if (s.Pot == 50)
+    if (Pot == 50)
         return Change::PotFull;
-    s.Pot = int16_t(s.Pot + 1);
+    Pot = int16_t(Pot + 1);
     auto takePoint = [](int16_t& first, int16_t& other) {
         if (first < 1)
             other = int16_t(other - 1);
         else
             first = int16_t(first - 1);
     };
-    const bool right = s.FlashPhase;
+    const bool right = FlashPhase;
     if (right)
-        takePoint(s.PointsB, s.PointsA);
+        takePoint(PointsB, PointsA);
     else
-        takePoint(s.PointsA, s.PointsB);
+        takePoint(PointsA, PointsB);
     SnapsOpen = true;
     ui::seedRandomFromClock();
     int16_t& word = right ? RightWord : LeftWord;
     const int16_t previous = word;
     word = int16_t(ui::drawUntil(9, [previous](int n) { return n != previous; }));
     (right ? RightShown : LeftShown) = true;
-    s.FlashPhase = !s.FlashPhase;
+    FlashPhase = !FlashPhase;
     return right ? Change::Right : Change::Left;
 }
 
@@ -65,20 +63,19 @@ SnapRules::Judgement SnapRules::judge(int16_t key)
     const bool byA = key == s.PlayerKeyA;
     int winner;
     if (right == byA) {
-        s.PointsA = int16_t(s.PointsA + s.Pot);
+        PointsA = int16_t(PointsA + Pot);
         winner = 1;
     } else {
-        s.PointsB = int16_t(s.PointsB + s.Pot);
+        PointsB = int16_t(PointsB + Pot);
         winner = 2;
     }
-    s.Pot = 0;
+    Pot = 0;
     return {right, winner};
 }
 
-int SnapRules::winner()
+int SnapRules::winner() const
 {
-    const AppState& s = appState();
-    return s.PointsA == 50 ? 1 : s.PointsB == 50 ? 2 : 0;
+    return PointsA == 50 ? 1 : PointsB == 50 ? 2 : 0;
 }
 
 int SnapRules::computerDelay(int snapInterval, int difficulty)

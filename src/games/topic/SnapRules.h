@@ -13,6 +13,10 @@ public:
     bool SnapsOpen = false;  // a snap is taken
     bool Paused = false;     // the round waits for Weiter
     int16_t SnapKey = 0;     // the key of the last snap
+    int16_t PointsA = 25;
+    int16_t PointsB = 25;
+    int16_t Pot = 0;         // the points played into the middle since the last snap
+    bool FlashPhase = false; // the right side changes next
 
     // A new round: 25 points each, an empty pot, the left side first, both sides empty.
     void reset();
@@ -41,7 +45,7 @@ public:
     // player. The pot is empty afterwards and snaps are closed.
     Judgement judge(int16_t key);
     // 1 or 2 for the player who reached 50 points, else 0.
-    static int winner();
+    int winner() const;
 
     // The computer's delay for SnapInterval and Difficulty, in ms.
     static int computerDelay(int snapInterval, int difficulty);

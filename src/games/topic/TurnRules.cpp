@@ -11,10 +11,9 @@ QString TurnRules::nameOf(int player)
     return player == 1 ? s.PlayerNameA : s.PlayerNameB;
 }
 
-bool TurnRules::computerToMove() { return isComputer(nameOf(appState().CurrentPlayer)); }
+bool TurnRules::computerToMove() const { return isComputer(nameOf(CurrentPlayer)); }
 
 void TurnRules::passTurn()
 {
-    int16_t& player = appState().CurrentPlayer;
-    player = next(player);
+    CurrentPlayer = next(CurrentPlayer);
 }

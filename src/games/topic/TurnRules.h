@@ -21,7 +21,11 @@ public:
     static QString nameOf(int player);
     static bool isComputer(const QString& name) { return name == ComputerName; }
     // Whether the computer makes the move of the player whose turn it is.
-    static bool computerToMove();
+    bool computerToMove() const;
     // The turn passes to the other player.
-    static void passTurn();
+    void passTurn();
+
+    int16_t CurrentPlayer = 0; // whose turn it is: 1 player A, 2 player B
+    int16_t PointsA = 0;
+    int16_t PointsB = 0;
 };
