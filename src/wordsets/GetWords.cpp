@@ -106,8 +106,10 @@ void GetWords::loadEntry(int i)
     if (i == TopicCatalogue::OtherEntry) {
         const int16_t topicBefore = s.TopicIndex;
         s.TopicIndex = -1;
-        const QString path =
-            ui::openFileDialog(QStringLiteral("Open"), QStringLiteral("Text Files (*.txt)"), wordListStartFolder());
+        // Word files first; the second type shows the vocabulary trainers' KVTML lists.
+        const QString path = ui::openFileDialog(QStringLiteral("Open"),
+                                                QStringLiteral("Text Files (*.txt);;KVTML Files (*.kvtml)"),
+                                                wordListStartFolder());
         if (path.isEmpty())
             return; // cancelled: the chooser stays open
         // Also a list that fails: its folder is where the teacher mends it and opens it again.

@@ -164,7 +164,7 @@ void TestSettings::andereStartsInDocumentsThenInTheLastFolder()
     // A folder that is gone: Documents again.
     QVERIFY(QDir(lists).removeRecursively());
     chooser.loadEntry(78);
-    const QString head = QStringLiteral("Open|Text Files (*.txt)|");
+    const QString head = QStringLiteral("Open|Text Files (*.txt);;KVTML Files (*.kvtml)|");
     QCOMPARE(rig.fileDialogs, QStringList({head + documents(), head + lists, head + documents()}));
 }
 

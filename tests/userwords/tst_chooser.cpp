@@ -275,7 +275,7 @@ void TestChooser::andere()
     });
 
     // The first list is looked for in the user's own folders, never in the program's.
-    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt)|") + startFolder});
+    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt);;KVTML Files (*.kvtml)|") + startFolder});
     QVERIFY(!rig.fileDialogs[0].endsWith(s.AppDir));
     QVERIFY(!s.TopicCancelled);
     QCOMPARE(s.UserFileInUse, usable);
