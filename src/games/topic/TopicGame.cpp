@@ -237,7 +237,7 @@ bool TopicGame::loadCentred(QLabel* image, const QString& path)
 {
     if (!ui::loadPicture(image, path, ui::Fit::Natural))
         return false;
-    const int frameW = ui::twips(3780), frameH = ui::twips(2730);
+    const int frameW = ui::twips(image, 3780), frameH = ui::twips(image, 2730);
     if (image->width() < frameW)
         image->move((frameW - image->width()) / 2, image->y());
     if (image->height() < frameH)
