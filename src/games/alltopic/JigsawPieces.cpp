@@ -202,7 +202,7 @@ const Owners& owners(double factor)
     for (const Owners& o : made)
         if (o.factor == factor)
             return o;
-    if (made.size() >= 4) // a window dragged through many sizes keeps only the latest
+    if (made.size() >= 8) // a window dragged through many sizes keeps only the latest
         made.erase(made.begin() + 1, made.end());
     Owners o;
     o.factor = factor;
