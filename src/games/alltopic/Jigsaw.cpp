@@ -208,6 +208,14 @@ void Jigsaw::drawPieces()
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         Cover[k]->setPixmap(jigsaw::coverImage(k, f));
         Piece[k]->setPixmap(jigsaw::outlineImage(k, f));
+        // Where the images were cut, which at another size is not quite the rounded twips.
+        for (QLabel* l : {Cover[k], Piece[k]}) {
+            const QRect r = jigsaw::pieceRectTwips(k);
+            if (f == 1.0)
+                ui::place(l, r.left(), r.top(), r.width(), r.height());
+            else
+                l->setGeometry(jigsaw::pieceRect(k, f));
+        }
     }
     JigsawOutline->setPixmap(jigsaw::jigsawImage(f));
 }

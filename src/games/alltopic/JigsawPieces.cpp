@@ -224,6 +224,34 @@ const Owners& owners(double factor)
                     o.owner[size_t(y * o.width + x)] = k;
         }
     }
+    if (factor != 1.0) {
+        // Two neighbours' outlines are flattened each its own way and the covers' boxes are
+        // rounded to whole pixels, so at another size a pixel on a shared cut may fall to no
+        // piece, or to one whose cover does not reach it: it goes to the nearest piece in its row
+        // or column whose cover does, so no line of the picture shows between covers.
+        std::array<QRect, PieceCount> rects;
+        for (int k = 0; k < PieceCount; ++k)
+            rects[size_t(k)] = pieceRect(k, factor);
+        const std::vector<int> drawn = o.owner;
+        auto reaches = [&rects](int k, int x, int y) { return k >= 0 && rects[size_t(k)].contains(x, y); };
+        for (int y = 0; y < o.height; ++y)
+            for (int x = 0; x < o.width; ++x) {
+                int& own = o.owner[size_t(y * o.width + x)];
+                if (reaches(own, x, y))
+                    continue;
+                own = -1;
+                for (int d = 1; d < std::max(o.width, o.height) && own < 0; ++d) {
+                    const QPoint around[4] = {{x - d, y}, {x + d, y}, {x, y - d}, {x, y + d}};
+                    for (const QPoint& n : around) {
+                        if (n.x() < 0 || n.y() < 0 || n.x() >= o.width || n.y() >= o.height)
+                            continue;
+                        const int k = drawn[size_t(n.y() * o.width + n.x())];
+                        if (own < 0 && reaches(k, x, y))
+                            own = k;
+                    }
+                }
+            }
+    }
     made.push_back(std::move(o));
     return made.back();
 }
@@ -260,7 +288,9 @@ QRect pieceRect(int k, double factor)
     // As the widgets are placed: each measure rounded to whole pixels.
     const auto& r = RectsTwips[size_t(k)];
     auto px = [factor](int t) { return int(std::nearbyint(t * factor / 15.0)); };
-    return QRect(px(r[0]), px(r[1]), px(r[2]), px(r[3]));
+    const QRect rect(px(r[0]), px(r[1]), px(r[2]), px(r[3]));
+    // At another size the rounded boxes may leave a pixel between them: each grows by one.
+    return factor == 1.0 ? rect : rect.adjusted(-1, -1, 1, 1);
 }
 
 QPainterPath piecePath(int k)

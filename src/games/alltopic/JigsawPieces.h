@@ -16,7 +16,8 @@ constexpr int PictureHeight = 180; // pixels, 2700 twips
 
 // The place and size of piece k's image in the picture area, in twips.
 QRect pieceRectTwips(int k);
-// The same in pixels of the picture, drawn at `factor` (the window's scale).
+// The same in pixels of the picture, drawn at `factor` (the window's scale); at a factor other
+// than 1 the box is one pixel larger all round, so that the rounded boxes leave no gap.
 QRect pieceRect(int k, double factor = 1.0);
 
 // The outline of piece k, a closed path in the picture's pixels. It lies within pieceRect(k).
