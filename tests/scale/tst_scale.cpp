@@ -2,6 +2,7 @@
 // Every screen and dialog drawn at other sizes: each control stays inside its window, in the same
 // place relative to the play area, and every caption still fits its box.
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -129,6 +130,7 @@ private slots:
     void smallestWindowKeepsTextReadable();
     void firstWindowFitsTheFreeArea();
     void dialogTakesTheFactorOfItsGame();
+    void f11AndEscapeForFullScreen();
     void picturesAreReadAtTheShownSize();
 };
 
@@ -274,6 +276,35 @@ void TestScale::dialogTakesTheFactorOfItsGame()
     // Its left edge half its width left of the point asked for, in the game's scaled pixels.
     QCOMPARE(win.pos().x() + win.width() / 2, snap.backgroundPointOnScreen(6960, 3000).x());
     QCOMPARE(win.Command1->font().pixelSize(), 28); // 19 pixels at 1.5, rounded down
+    ui::destroyScreens();
+}
+
+void TestScale::f11AndEscapeForFullScreen()
+{
+    // F11 on any control of a screen switches full screen on and off; Escape leaves it, and
+    // does nothing else to a screen that is not full screen. The menu's fixed border gives way.
+    TestRig rig;
+    Main(fixtureDir());
+    Menu& menu = ui::screen<Menu>();
+    menu.skipCover();
+    GameScreen& snap = enterGame(1);
+    snap.show();
+    for (QWidget* w : {static_cast<QWidget*>(&menu), static_cast<QWidget*>(&snap)}) {
+        QWidget* control = w->findChild<QPushButton*>();
+        QVERIFY(control);
+        QTest::keyClick(control, Qt::Key_F11);
+        QVERIFY(w->windowState() & Qt::WindowFullScreen);
+        QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QTest::keyClick(control, Qt::Key_Escape);
+        QVERIFY(!(w->windowState() & Qt::WindowFullScreen));
+        QTest::keyClick(control, Qt::Key_F11);
+        QTest::keyClick(control, Qt::Key_F11);
+        QVERIFY(!(w->windowState() & Qt::WindowFullScreen));
+        QTest::keyClick(control, Qt::Key_Escape);
+        QCOMPARE(w->windowState(), Qt::WindowNoState);
+    }
+    // Back in the normal state the menu's border is fixed again.
+    QCOMPARE(menu.maximumSize(), menu.size());
     ui::destroyScreens();
 }
 
