@@ -209,20 +209,21 @@ const Owners& owners(double factor)
     o.width = scaledPx(PictureWidth, factor);
     o.height = scaledPx(PictureHeight, factor);
     o.owner.assign(size_t(o.width * o.height), -1);
-    for (int k = 0; k < PieceCount; ++k) {
-        QImage image(o.width, o.height, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.scale(factor, factor);
-        p.fillPath(piecePath(k), QColor::fromRgba(Black));
-        p.end();
-        for (int y = 0; y < o.height; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < o.width; ++x)
-                if (qAlpha(line[x]))
-                    o.owner[size_t(y * o.width + x)] = k;
-        }
+    // One picture, each piece filled in a colour of its own over the ones before it: a pixel
+    // belongs to the last piece that fills it.
+    QImage image(o.width, o.height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(factor, factor);
+    for (int k = 0; k < PieceCount; ++k)
+        p.fillPath(piecePath(k), QColor::fromRgba(qRgba(k + 1, 0, 0, 255)));
+    p.end();
+    for (int y = 0; y < o.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < o.width; ++x)
+            if (qAlpha(line[x]))
+                o.owner[size_t(y * o.width + x)] = qRed(line[x]) - 1;
     }
     if (factor != 1.0) {
         // Two neighbours' outlines are flattened each its own way and the covers' boxes are
