@@ -99,6 +99,7 @@ void setPlayers(bool two)
     s.PlayerKeyB = 'L';
 }
 
+// A game as its start leaves it: players and words there, the names and the pot shown.
 std::function<Subject()> game(int n)
 {
     return [n] {
@@ -107,6 +108,7 @@ std::function<Subject()> game(int n)
         LoadTopic();
         GameScreen& g = enterGame(n);
         g.show();
+        g.startKick()->arm();
         return Subject{&g, g.Background};
     };
 }
@@ -174,7 +176,14 @@ void TestScale::everyScreenAtEveryFactor()
 {
     QFETCH(std::function<Subject()>, open);
     TestRig rig;
+    // The set-up dialogs a game may ask at its start, answered as they stand.
+    rig.onModal<GetNames>([](GetNames& d) {
+        d.hide();
+        appState().PlayersChanged = true;
+    });
+    rig.onModal<GetWords>([](GetWords& d) { d.hide(); });
     const Subject s = open();
+    rig.advance(1000);
     QCOMPARE(ui::scaleOf(s.window), 1.0);
 
     // Where everything stands at factor 1, in the play area's pixels.
