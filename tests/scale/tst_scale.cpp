@@ -191,6 +191,7 @@ void TestScale::everyScreenAtEveryFactor()
         QRect place;
         bool inside;
         bool fits;
+        int fontPixels;
     };
     QHash<QWidget*, Seen> atOne;
     const QList<QWidget*> controls = controlsOf(s.window);
@@ -198,7 +199,7 @@ void TestScale::everyScreenAtEveryFactor()
     const QRect windowRect(QPoint(0, 0), s.window->size());
     for (QWidget* w : controls)
         atOne[w] = {inWindow(w).translated(-inWindow(s.origin).topLeft() * (s.origin != s.window)),
-                    windowRect.contains(inWindow(w)), captionFits(w)};
+                    windowRect.contains(inWindow(w)), captionFits(w), w->font().pixelSize()};
 
     for (double f : {0.6, 1.5, 2.3, 1.0}) {
         scaleTo(s.window, f);
@@ -227,6 +228,10 @@ void TestScale::everyScreenAtEveryFactor()
                                            .arg(one.place.height())));
             if (one.fits)
                 QVERIFY2(captionFits(w), qPrintable(name + QStringLiteral(" cut off")));
+            // Text grows and shrinks with the window, drawn at its size (not a picture of it).
+            if (!caption(w).isEmpty() && one.fontPixels > 0)
+                QVERIFY2(std::abs(w->font().pixelSize() - one.fontPixels * f) <= 1,
+                         qPrintable(name + QStringLiteral(" in letters of %1 pixels").arg(w->font().pixelSize())));
         }
     }
     // Back at factor 1 everything stands exactly where it stood.
