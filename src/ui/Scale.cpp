@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "ui/Controls.h"
@@ -183,9 +184,16 @@ public:
     void follow()
     {
         const QSize base = window_->property(BaseProperty).toSize();
-        setScale(window_, fitScale(window_->size(), base.width(), base.height()));
+        const double f = fitScale(window_->size(), base.width(), base.height());
+        setScale(window_, f);
         if (background_)
             centreBackground(window_, background_);
+        // A dialog that is up for this window grows and shrinks with it.
+        const QWindow* own = window_->windowHandle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (own && w != window_ && w->isVisible() && w->windowHandle()
+                && w->windowHandle()->transientParent() == own)
+                setScale(w, f);
     }
 
 protected:

@@ -290,6 +290,15 @@ void TestScale::dialogTakesTheFactorOfItsGame()
     // Its left edge half its width left of the point asked for, in the game's scaled pixels.
     QCOMPARE(win.pos().x() + win.width() / 2, snap.backgroundPointOnScreen(6960, 3000).x());
     QCOMPARE(win.Command1->font().pixelSize(), 28); // 19 pixels at 1.5, rounded down
+
+    // Up on the screen, it follows its game's window as that is resized.
+    snap.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&snap));
+    win.show();
+    snap.resize(934, 704);
+    QCOMPARE(ui::scaleOf(&win), 1.0);
+    QCOMPARE(win.size(), QSize(ui::twips(3945), ui::twips(2340)));
+    win.hide();
     ui::destroyScreens();
 }
 
