@@ -21,13 +21,19 @@
 namespace {
 const char* const Names[7] = {"Snap", "Memory", "Connections", "Guessing", "Millionaire", "Hangman", "Jigsaw"};
 
-double resizeMs(QWidget* window, double factor)
+struct Timing {
+    double layout; // the new factor applied: places, fonts, pictures, drawings
+    double total;  // and the window painted
+};
+
+Timing resizeMs(QWidget* window, double factor)
 {
     QElapsedTimer t;
     t.start();
     window->resize(ui::roundHalfEven(934 * factor), ui::roundHalfEven(704 * factor));
+    const double layout = double(t.nsecsElapsed()) / 1e6;
     window->repaint();
-    return double(t.nsecsElapsed()) / 1e6;
+    return {layout, double(t.nsecsElapsed()) / 1e6};
 }
 } // namespace
 
@@ -50,21 +56,28 @@ int main(int argc, char** argv)
     ui::screen<Menu>();
 
     const double factors[] = {1.5, 0.8, 2.3, 1.2, 0.6, 1.9};
-    std::printf("%-12s %12s %12s %12s\n", "window", "first (ms)", "median (ms)", "worst (ms)");
+    std::printf("%-12s %14s %14s %14s %14s\n", "window", "first (ms)", "median (ms)", "worst (ms)",
+                "median layout");
     for (int n = 1; n <= 7; ++n) {
         s.CurrentGame = int16_t(n);
         GameScreen& g = Menu::gameScreen(n - 1);
         g.show();
         QApplication::processEvents();
+        // The first time at each size: pictures read, letters drawn, pieces cut for the first time.
         double first = 0;
         for (double f : factors)
-            first = std::max(first, resizeMs(&g, f));
-        std::vector<double> times;
+            first = std::max(first, resizeMs(&g, f).total);
+        std::vector<double> totals, layouts;
         for (int round = 0; round < 10; ++round)
-            for (double f : factors)
-                times.push_back(resizeMs(&g, f));
-        std::sort(times.begin(), times.end());
-        std::printf("%-12s %12.2f %12.2f %12.2f\n", Names[n - 1], first, times[times.size() / 2], times.back());
+            for (double f : factors) {
+                const Timing t = resizeMs(&g, f);
+                totals.push_back(t.total);
+                layouts.push_back(t.layout);
+            }
+        std::sort(totals.begin(), totals.end());
+        std::sort(layouts.begin(), layouts.end());
+        std::printf("%-12s %14.2f %14.2f %14.2f %14.2f\n", Names[n - 1], first, totals[totals.size() / 2],
+                    totals.back(), layouts[layouts.size() / 2]);
         g.hide();
     }
     ui::destroyScreens();
