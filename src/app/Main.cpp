@@ -8,18 +8,31 @@
 #include "state/AppState.h"
 #include "app/Menu.h"
 #include "state/Settings.h"
+#include "ui/Scale.h"
 #include "ui/Screens.h"
 
-void Main(const QString& programFolder)
+void Main(const QString& programFolder, StartSize size)
 {
     initAppState(programFolder);
     loadSettings();
-    showMenuAtStart();
+    showMenuAtStart(size);
 }
 
-void showMenuAtStart()
+void showMenuAtStart(StartSize size)
 {
     Menu& menu = ui::screen<Menu>(); // the first reference creates the menu
+    // As large as the screen allows at its own size or smaller, or as the player left it last
+    // time; the games take the menu's size and state when they open.
+    if (size == StartSize::FitScreen) {
+        const WindowPlacement kept = loadWindowPlacement();
+        const QRect fit = ui::screenFit(&menu, 14010, 10560, kept.size);
+        menu.setNormalSize(fit.size());
+        menu.move(fit.topLeft());
+        if (kept.fullScreen)
+            menu.setWindowState(Qt::WindowFullScreen);
+        else if (kept.maximised)
+            menu.setWindowState(Qt::WindowMaximized);
+    }
     for (int i = 0; i < 4; ++i)
         menu.setQuarterSize(i, 6960, 5145);
     menu.Timer1->arm();

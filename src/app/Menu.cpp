@@ -19,6 +19,7 @@
 #include "help/Help.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
+#include "ui/Scale.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
 
@@ -115,9 +116,26 @@ Menu::Menu()
     });
 
     ui::sizeAndCentre(this, 14010, 10560);
-    ui::centreBackground(this, Background);
-    // A fixed border: the player cannot drag the menu to another size.
+    // The whole menu grows and shrinks with its window, the cover too while it shows.
+    ui::scaleWithWindow(this, 14010, 10560, Background);
+    ui::whenScaled(this, [this] {
+        if (coverShowing_)
+            loadCover();
+    });
+    // A fixed border: the player cannot drag the menu to another size. It takes the size the
+    // screen allows at the start, and the size of a game that hands control back.
     normalSize_ = size();
+    fitWindowToState();
+}
+
+void Menu::setNormalSize(QSize size)
+{
+    normalSize_ = size.expandedTo(ui::smallestSize(14010, 10560));
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        resize(normalSize_);
+    }
     fitWindowToState();
 }
 
@@ -126,16 +144,22 @@ void Menu::loadArtwork()
     const QString& pictures = appState().PicturesDir;
     ui::loadPicture(Background, pictures + QStringLiteral("menu.jpg"), ui::Fit::Stretch);
 
+    coverShowing_ = loadCover();
+}
+
+bool Menu::loadCover()
+{
+    const QString& pictures = appState().PicturesDir;
     // The cover comes in four quarter pictures. Without all four the quarters stay transparent
     // and the menu shows at once; the animation runs all the same.
     std::array<QPixmap, 4> part;
     for (int i = 0; i < 4; ++i) {
-        part[i] = ui::readPicture(pictures + QStringLiteral("cover%1.jpg").arg(i));
+        part[i] = ui::readPicture(pictures + QStringLiteral("cover%1.jpg").arg(i), QSize(), ui::scaleOf(this));
         if (part[i].isNull()) {
             // Nothing to see, so nothing may stand in the way of a click on the buttons.
             for (QLabel* q : Quarter)
                 q->setAttribute(Qt::WA_TransparentForMouseEvents);
-            return;
+            return false;
         }
     }
     for (int i = 0; i < 4; ++i) {
@@ -143,7 +167,7 @@ void Menu::loadArtwork()
         holder->setPixmap(part[i]);
         ui::setBackColor(Quarter[i], ui::bgr(0x00FFFFFF));
     }
-    coverShowing_ = true;
+    return true;
 }
 
 void Menu::placeQuarter(int i)
@@ -319,12 +343,17 @@ void Menu::takeWindowState(const QWidget* from)
         return;
     // The size is freed before the window manager is asked, or it refuses to maximise a window
     // of fixed size.
-    const bool maximised = s & Qt::WindowMaximized;
-    if (maximised) {
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (ui::followsItsSize(from)) {
+        // Back from a game in the normal state: the menu stands where the game stood, as large.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        normalSize_ = from->size();
     }
     ui::followWindowState(from, this);
+    fitWindowToState();
 }
 
 void Menu::fitWindowToState()
@@ -415,6 +444,7 @@ void Menu::resizeEvent(QResizeEvent*)
 
 void Menu::closeEvent(QCloseEvent* e)
 {
+    saveWindowPlacement(this);
     PlayWav(QStringLiteral("Blank.wav"));
     e->accept();
     ui::endProgram();

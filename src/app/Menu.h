@@ -41,10 +41,12 @@ public:
 
     // A game hands control back: the music starts again 20 ms later when it is wanted.
     void resumeMusic();
-    // The menu takes the window state of `from` (a game that returns): maximised or normal; a
-    // minimised game leaves the menu's state alone.
+    // The menu takes the window state of `from` (a game that returns): maximised, full screen or
+    // normal with its size; a minimised game leaves the menu's state alone.
     void takeWindowState(const QWidget* from) override;
     void welcomeBack() override;
+    // The menu's size in the normal state (its border is fixed there).
+    void setNormalSize(QSize size);
     // True while the opening cover can be seen; a click on it or any key skips the animation.
     bool coverShowing() const { return coverShowing_; }
     void skipCover();
@@ -71,9 +73,10 @@ private:
     void animationStep();          // Timer2 tick
     void coverStep();              // one 20 ms step of the cover wiping away
     void loadArtwork();
-    void placeQuarter(int i);
-    // Fixed in the normal state; a maximised menu fills the screen.
+    bool loadCover(); // the cover's quarters at the window's factor; false when one is missing
+    // Fixed in the normal state; maximised or full screen the menu fills the screen.
     void fitWindowToState();
+    void placeQuarter(int i);
     // What shows at the play area's edges: the menu's picture with the cover parts over it.
     QPixmap edgeStrip(const QRect& r) const; // a strip of the picture as shown, in its own coordinates
     QRegion margins() const;

@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ui::installFontSubstitutions();
     enableSettingsStore(true);
-    Main(dataFolderFor(QCoreApplication::applicationDirPath()));
+    Main(dataFolderFor(QCoreApplication::applicationDirPath()), StartSize::FitScreen);
     openRequestedGame(start);
     const int status = app.exec();
     // The screens go while the application still exists, so nothing of Qt outlives it.

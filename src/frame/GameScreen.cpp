@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 
 #include "state/AppState.h"
+#include "state/Settings.h"
 #include "ui/Controls.h"
+#include "ui/Scale.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -24,9 +26,9 @@ GameScreen::GameScreen(int game, const QString& caption, uint32_t backColor, int
     ui::place(Background, 0, 0, 13935, backgroundHeight);
     ui::setBackColor(Background, ui::bgr(backColor));
     ui::sizeAndCentre(this, 14010, 10560);
-    ui::centreBackground(this, Background);
-    // Smaller, the window would cut the play area; larger or maximised, it stays centred.
-    setMinimumSize(size());
+    // Larger, maximised or full screen, the whole play area grows with the window and stays
+    // centred; smaller, it shrinks down to the size where its texts are still readable.
+    ui::scaleWithWindow(this, 14010, 10560, Background);
 }
 
 GameScreen::~GameScreen() { made().removeOne(this); }
@@ -56,6 +58,7 @@ void GameScreen::setHome(Home* h) { theHome = h; }
 
 void GameScreen::returnToMenu()
 {
+    saveWindowPlacement(this);
     if (theHome)
         theHome->takeWindowState(this);
     appState().CurrentGame = 0;
@@ -78,7 +81,7 @@ void GameScreen::returnToMenuShortWay()
 
 QPoint GameScreen::backgroundPointOnScreen(int leftTwips, int topTwips) const
 {
-    return mapToGlobal(Background->pos() + QPoint(ui::twips(leftTwips), ui::twips(topTwips)));
+    return mapToGlobal(Background->pos() + QPoint(ui::twips(this, leftTwips), ui::twips(this, topTwips)));
 }
 
 void GameScreen::resizeEvent(QResizeEvent*) { ui::centreBackground(this, Background); }
@@ -92,6 +95,7 @@ void GameScreen::changeEvent(QEvent* e)
 
 void GameScreen::closeEvent(QCloseEvent* e)
 {
+    saveWindowPlacement(this);
     e->accept();
     ui::endProgram();
 }

@@ -9,6 +9,7 @@
 #include "state/Settings.h"
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
+#include "ui/Scale.h"
 #include "ui/Twips.h"
 #include "ui/Label.h"
 
@@ -260,6 +261,16 @@ Help::Help()
     layout->activate();
     ui::sizeAndCentre(this, 7725, 5415 + ui::toTwips(MenuBar->sizeHint().height()));
     setFixedSize(size());
+    // The page grows with the window that opened the help; the menu bar keeps its height.
+    ui::whenScaled(this, [this, area, layout] {
+        const QPoint centre = geometry().center();
+        area->setFixedSize(ui::twips(this, 7725), ui::twips(this, 5415));
+        setFixedSize(area->width(), area->height() + MenuBar->sizeHint().height());
+        // Laid out at once, shown or not.
+        layout->invalidate();
+        layout->activate();
+        move(pos() + centre - geometry().center());
+    });
 }
 
 QString Help::pageText(int page)

@@ -10,6 +10,7 @@
 #include "ui/Screens.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
+#include "ui/Scale.h"
 #include "wordsets/Cp1252.h"
 #include "ui/Label.h"
 
@@ -139,13 +140,13 @@ GetNames::GetNames()
     connect(Timer2, &ui::Timer::tick, this, &GetNames::opening);
 
     ui::sizeAndCentre(this, 10305, 2610);
-    setFixedSize(size());
+    ui::setFixedTwipSize(this, 10305, 2610);
 }
 
 void GetNames::setHeightTwips(int h)
 {
     heightTwips_ = h;
-    setFixedSize(width(), ui::twips(h));
+    ui::setFixedTwipSize(this, 10305, h);
 }
 
 bool GetNames::okEnabled() const { return Command1->isEnabled(); }

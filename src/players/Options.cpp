@@ -8,6 +8,7 @@
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
+#include "ui/Scale.h"
 #include "ui/Label.h"
 
 namespace {
@@ -94,7 +95,7 @@ Options::Options()
     connect(Timer1, &ui::Timer::tick, this, &Options::opening);
 
     ui::sizeAndCentre(this, 7125, 3315);
-    setFixedSize(size());
+    ui::setFixedTwipSize(this, 7125, 3315);
 }
 
 void Options::opening()
@@ -185,7 +186,8 @@ void Options::cancelClicked() { hide(); }
 void Options::noteClicked()
 {
     Note& note = ui::screen<Note>();
-    note.move(pos() + QPoint(ui::twips(1620), ui::twips(900)));
+    ui::takeScaleOf(&note, this);
+    note.move(pos() + QPoint(ui::twips(this, 1620), ui::twips(this, 900)));
     ui::showModal(&note);
 }
 
@@ -207,5 +209,5 @@ Note::Note()
     Command1->setFont(ui::screenFont(QStringLiteral("Verdana"), 9.75, true));
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
     ui::sizeAndCentre(this, 3990, 2310);
-    setFixedSize(size());
+    ui::setFixedTwipSize(this, 3990, 2310);
 }

@@ -8,6 +8,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
+#include "ui/Scale.h"
 #include "ui/Label.h"
 
 namespace {
@@ -36,7 +37,7 @@ ResultDialog::ResultDialog(int widthTwips, int heightTwips)
     setWindowTitle(QStringLiteral("Lexikatz"));
     setFont(dialogFont());
     ui::sizeAndCentre(this, widthTwips, heightTwips);
-    setFixedSize(size());
+    ui::setFixedTwipSize(this, widthTwips, heightTwips);
 }
 
 void ResultDialog::placeAt(QPoint topLeft)
@@ -62,16 +63,19 @@ void ResultDialog::showEvent(QShowEvent* e)
 
 void ResultDialog::placeOver(const GameScreen& game, int leftTwips, int topTwips)
 {
+    ui::takeScaleOf(this, &game);
     placeAt(game.backgroundPointOnScreen(leftTwips, topTwips));
 }
 
 void ResultDialog::placeCentredOver(const GameScreen& game, int centreTwips, int topTwips)
 {
+    ui::takeScaleOf(this, &game);
     placeAt(game.backgroundPointOnScreen(centreTwips, topTwips) - QPoint(width() / 2, 0));
 }
 
 void ResultDialog::placeTopOver(const GameScreen& game, int topTwips)
 {
+    ui::takeScaleOf(this, &game);
     placeTop(game.backgroundPointOnScreen(0, topTwips).y());
 }
 
@@ -134,7 +138,7 @@ void WinPoints::showEvent(QShowEvent* e)
         Label2->setFont(dialogFont(points));
         Label2->adjustSize();
     }
-    Label2->move(std::max(0, (room - Label2->width()) / 2), ui::twips(600));
+    Label2->move(std::max(0, (room - Label2->width()) / 2), ui::twips(this, 600));
     ResultDialog::showEvent(e);
 }
 

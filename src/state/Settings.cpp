@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include "state/AppState.h"
 
@@ -96,6 +97,41 @@ void saveSettings()
     }
     if (!s.LastListFolder.isEmpty())
         st.setValue(QStringLiteral("wordLists/lastFolder"), s.LastListFolder);
+    st.sync();
+}
+
+WindowPlacement loadWindowPlacement()
+{
+    WindowPlacement p;
+    if (!storeOn)
+        return p;
+    QSettings st = store();
+    const QSize size = st.value(QStringLiteral("window/size")).toSize();
+    // Anything from a tiny to a very large screen; nonsense is left out.
+    if (size.width() >= 100 && size.height() >= 100 && size.width() <= 20000 && size.height() <= 20000)
+        p.size = size;
+    bool maximised = false, fullScreen = false;
+    readBool(st, "window/maximised", maximised);
+    readBool(st, "window/fullScreen", fullScreen);
+    p.maximised = maximised;
+    p.fullScreen = fullScreen;
+    return p;
+}
+
+void saveWindowPlacement(const QWidget* window)
+{
+    if (!storeOn)
+        return;
+    const Qt::WindowStates s = window->windowState();
+    QSettings st = store();
+    // The normal size even while maximised, so that the window comes back to it.
+    const QSize normal = (s & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+                             ? window->normalGeometry().size()
+                             : window->size();
+    if (normal.isValid() && !normal.isEmpty())
+        st.setValue(QStringLiteral("window/size"), normal);
+    st.setValue(QStringLiteral("window/maximised"), bool(s & Qt::WindowMaximized));
+    st.setValue(QStringLiteral("window/fullScreen"), bool(s & Qt::WindowFullScreen));
     st.sync();
 }
 

@@ -4,7 +4,10 @@
 // the sound-effect and music switches, the options, the players and the folder of the last word
 // list. Only the program turns the store on; everything else (tests, probes) changes AppState
 // alone and writes nothing.
+#include <QSize>
 #include <QString>
+
+class QWidget;
 
 // Turns saving and loading on or off (off at start).
 void enableSettingsStore(bool on);
@@ -16,6 +19,15 @@ void loadSettings();
 
 // Writes AppState's settings; called by the few places that change one.
 void saveSettings();
+
+// The size (in the normal state) and the state of the screens' windows, kept for the next run.
+struct WindowPlacement {
+    QSize size; // invalid when nothing was kept
+    bool maximised = false;
+    bool fullScreen = false;
+};
+WindowPlacement loadWindowPlacement();
+void saveWindowPlacement(const QWidget* window);
 
 // Where "Andere" opens: the folder the last list came from while it exists, otherwise the
 // user's Documents folder (the home folder where there is none).

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/Scale.h"
 #include "ui/Twips.h"
 
 namespace ui {
@@ -98,6 +99,7 @@ void Shape::paintEvent(QPaintEvent*)
     // The border lies inside the shape's rectangle.
     QPainter painter(this);
     const QRect r = rect();
+    const int width_ = std::max(1, roundHalfEven(this->width_ * scaleOf(this)));
     painter.fillRect(r.left(), r.top(), r.width(), width_, color_);
     painter.fillRect(r.left(), r.bottom() - width_ + 1, r.width(), width_, color_);
     painter.fillRect(r.left(), r.top(), width_, r.height(), color_);
@@ -119,7 +121,10 @@ void centreBackground(QWidget* window, QWidget* background)
 {
     const int hTw = toTwips(window->height());
     const int wTw = toTwips(window->width());
-    moveTo(background, roundHalfEven(wTw / 2.0) - 7050, roundHalfEven(hTw / 2.0) - 5280);
+    // The play area's half measures shrink and grow with the window's factor.
+    const double f = scaleOf(window);
+    background->move(roundHalfEven((roundHalfEven(wTw / 2.0) - 7050 * f) / 15.0),
+                     roundHalfEven((roundHalfEven(hTw / 2.0) - 5280 * f) / 15.0));
 }
 
 void followWindowState(const QWidget* from, QWidget* to)
@@ -127,10 +132,15 @@ void followWindowState(const QWidget* from, QWidget* to)
     const Qt::WindowStates s = from->windowState();
     if (s & Qt::WindowMinimized)
         return;
-    if (s & Qt::WindowMaximized)
-        to->setWindowState((to->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
-    else
-        to->setWindowState(to->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    const Qt::WindowStates handed = Qt::WindowMaximized | Qt::WindowFullScreen;
+    // Two screens that follow their size take each other's place as well: the next screen
+    // stands where the last one stood, as large.
+    if (!(s & handed) && followsItsSize(from) && followsItsSize(to)) {
+        to->resize(from->size());
+        to->move(from->pos());
+        followWindowSize(to);
+    }
+    to->setWindowState((to->windowState() & ~(handed | Qt::WindowMinimized)) | (s & handed));
 }
 
 namespace {

@@ -72,10 +72,11 @@ private:
 // Sizes a top-level window's client area to width x height twips and centres it on the screen.
 void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips);
 // Keeps a play area of 13935 x 10305 twips centred in the window: top = round(h / 2) - 5280 and
-// left = round(w / 2) - 7050 in twips, halves to even.
+// left = round(w / 2) - 7050 in twips, halves to even; the 5280 and 7050 at the window's factor.
 void centreBackground(QWidget* window, QWidget* background);
-// Window states as the screens hand them on: maximised and normal are copied, a minimised
-// source leaves the target alone.
+// Window states as the screens hand them on: maximised, full screen and normal are copied (a
+// normal window of a screen that scales with its size hands on its size and place too), a
+// minimised source leaves the target alone.
 void followWindowState(const QWidget* from, QWidget* to);
 
 // Ends the program at once (every window closes). Tests replace it.

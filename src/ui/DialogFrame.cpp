@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/Scale.h"
+
 namespace ui {
 
 namespace {
@@ -90,6 +92,8 @@ private:
         opener_ = findOpener();
         if (!opener_)
             return;
+        // Drawn at the size of the window it belongs to.
+        takeScaleOf(dialog_, opener_);
         dialog_->winId(); // the native window, so that it can name its owner before it maps
         if (QWindow* own = dialog_->windowHandle())
             own->setTransientParent(opener_->windowHandle());

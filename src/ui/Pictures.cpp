@@ -1,15 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Pictures.h"
 
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+
+#include "ui/Scale.h"
+#include "ui/Twips.h"
 
 namespace ui {
 
 namespace {
 const char* const PathProperty = "lexiPicturePath";
+const char* const FitProperty = "lexiPictureFit";
+
+// The pictures as last read, per path and size: a window that scales back and forth reads each
+// size once. The file's time and length are part of the key, so a changed file is read again.
+QCache<QString, QPixmap>& readPictures()
+{
+    static QCache<QString, QPixmap> cache(48 * 1024); // kilobytes
+    return cache;
 }
+} // namespace
 
 namespace {
 // Opens the reader and says whether the picture's size is one that may be decoded.
@@ -26,20 +41,42 @@ bool openReader(QImageReader& reader, const QString& path)
 }
 } // namespace
 
-QPixmap readPicture(const QString& path, QSize bound)
+QPixmap readPicture(const QString& path, QSize bound, double factor)
 {
     QImageReader reader;
     if (!openReader(reader, path))
         return {};
     const QSize size = reader.size();
-    if (bound.isValid() && !bound.isEmpty() && size.isValid()
-        && (size.width() > bound.width() || size.height() > bound.height()))
-        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QSize wanted = size;
+    if (size.isValid() && factor != 1.0)
+        wanted = QSize(std::max(1, roundHalfEven(size.width() * factor)), std::max(1, roundHalfEven(size.height() * factor)));
+    if (bound.isValid() && !bound.isEmpty() && wanted.isValid()
+        && (wanted.width() > bound.width() || wanted.height() > bound.height()))
+        wanted = wanted.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("%1|%2|%3|%4x%5")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(file.size())
+                            .arg(wanted.width())
+                            .arg(wanted.height());
+    if (const QPixmap* kept = readPictures().object(key))
+        return *kept;
+    // Smaller: the decoder reads straight at that size (a JPEG at a fraction of the cost).
+    // Larger: read whole and scaled up smoothly.
+    const bool larger = size.isValid() && wanted.isValid() && wanted.width() > size.width();
+    if (size.isValid() && wanted != size && !larger)
+        reader.setScaledSize(wanted);
     QImage image = reader.read();
     if (image.isNull())
         return {};
+    if (larger)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Moved, so that the decoded picture becomes the pixmap without a copy.
-    return QPixmap::fromImage(std::move(image));
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    if (wanted.isValid())
+        readPictures().insert(key, new QPixmap(pixmap), std::max(1, int(qint64(wanted.width()) * wanted.height() * 4 / 1024)));
+    return pixmap;
 }
 
 bool pictureLoads(const QString& path)
@@ -60,12 +97,13 @@ bool loadPicture(QLabel* box, const QString& path, Fit fit)
     // its window can show.
     const QWidget* window = box->window();
     const QSize bound = fit == Fit::Stretch ? box->size() : window && window != box ? window->size() : QSize();
-    QPixmap pix = readPicture(path, bound);
+    QPixmap pix = readPicture(path, bound, fit == Fit::Stretch ? 1.0 : scaleOf(box));
     if (pix.isNull()) {
         clearPicture(box);
         return false;
     }
     box->setProperty(PathProperty, path);
+    box->setProperty(FitProperty, int(fit));
     switch (fit) {
     case Fit::Natural:
         box->setScaledContents(false);
@@ -82,6 +120,19 @@ bool loadPicture(QLabel* box, const QString& path, Fit fit)
     }
     box->setPixmap(pix);
     return true;
+}
+
+void reloadPicture(QLabel* box)
+{
+    const QString path = picturePath(box);
+    if (path.isEmpty())
+        return;
+    // A screen may have chosen to shrink a kept picture into its box; it still does.
+    const bool shrunk = box->hasScaledContents();
+    const Fit fit = Fit(box->property(FitProperty).toInt());
+    loadPicture(box, path, fit);
+    if (fit == Fit::Keep)
+        box->setScaledContents(shrunk);
 }
 
 void clearPicture(QLabel* box)

@@ -16,7 +16,10 @@ constexpr int LargestPictureSide = 4096;
 // Reads a picture file; a null pixmap when it cannot be loaded or is too large. A picture larger
 // than `bound` (when given) is decoded straight at the largest size that fits it, keeping its
 // shape: a JPEG then decodes at a fraction of the cost.
-QPixmap readPicture(const QString& path, QSize bound = QSize());
+// `factor` draws the picture at its own size times the factor (a screen that scales with its
+// window), read smoothly from the source at that size. Pictures are kept per path and size, so
+// going back and forth between two sizes reads each only once.
+QPixmap readPicture(const QString& path, QSize bound = QSize(), double factor = 1.0);
 // True when the file holds a picture that can be loaded (the loaders' test on a hidden holder).
 // Only a small version is decoded.
 bool pictureLoads(const QString& path);
@@ -27,7 +30,10 @@ enum class Fit {
     Keep,    // the picture is drawn at its size in the box's top-left corner; the box keeps its size
 };
 // Loads path into the box. On failure the box is emptied and false is returned.
+// Natural and Keep pictures are drawn at their size times the window's factor.
 bool loadPicture(QLabel* box, const QString& path, Fit fit);
+// Reads the box's picture again at its window's factor (the window changed its size).
+void reloadPicture(QLabel* box);
 // Empties a picture box.
 void clearPicture(QLabel* box);
 // The path last loaded into the box ("" when empty), for tests and for re-use.

@@ -5,18 +5,29 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ui/Scale.h"
+
 namespace ui {
 
 int twips(int t) { return roundHalfEven(t / 15.0); }
 
 int toTwips(int px) { return px * 15; }
 
+int twips(const QWidget* w, double t) { return roundHalfEven(t * scaleOf(w) / 15.0); }
+
+int toTwips(const QWidget* w, int px) { return roundHalfEven(px * 15.0 / scaleOf(w)); }
+
 void place(QWidget* w, int left, int top, int width, int height)
 {
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    rememberGeometry(w, QRectF(left / 15.0, top / 15.0, width / 15.0, height / 15.0));
 }
 
-void moveTo(QWidget* w, int left, int top) { w->move(twips(left), twips(top)); }
+void moveTo(QWidget* w, int left, int top)
+{
+    QRectF r = rememberedGeometry(w);
+    r.moveTopLeft(QPointF(left / 15.0, top / 15.0));
+    rememberGeometry(w, r);
+}
 
 QColor bgr(uint32_t value)
 {

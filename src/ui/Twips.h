@@ -16,7 +16,12 @@ namespace ui {
 int twips(int t);
 // Pixels to twips.
 int toTwips(int px);
-// Places a widget at left, top with width and height, all in twips.
+// The same at the scale factor of w's window: the measures of a screen that scales with its
+// window. Code that works out pixels by hand uses these.
+int twips(const QWidget* w, double t);
+int toTwips(const QWidget* w, int px);
+// Places a widget at left, top with width and height, all in twips, at its window's factor; the
+// place is remembered and follows every change of the factor.
 void place(QWidget* w, int left, int top, int width, int height);
 // Moves a widget to left, top (twips) keeping its size.
 void moveTo(QWidget* w, int left, int top);

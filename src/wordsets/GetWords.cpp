@@ -9,6 +9,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
+#include "ui/Scale.h"
 #include "wordsets/TopicCatalogue.h"
 #include "wordsets/UserWordFile.h"
 #include "wordsets/WordSet.h"
@@ -58,7 +59,7 @@ GetWords::GetWords()
     connect(Timer1, &ui::Timer::tick, this, &GetWords::opening);
 
     ui::sizeAndCentre(this, 12510, 7290);
-    setFixedSize(size());
+    ui::setFixedTwipSize(this, 12510, 7290);
 }
 
 void GetWords::opening()

@@ -3,6 +3,7 @@
 // ~/.config is never read or written.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@
 #include "state/AppState.h"
 #include "app/Main.h"
 #include "app/Menu.h"
+#include "frame/GameScreen.h"
 #include "state/Settings.h"
 #include "help/Help.h"
 #include "ui/Screens.h"
@@ -42,6 +44,8 @@ private slots:
     void damagedValuesKeepTheStartingValues();
     void andereStartsInDocumentsThenInTheLastFolder();
     void switchedOffStoreWritesNothing();
+    void windowSizeAndStateSurviveARestart_data();
+    void windowSizeAndStateSurviveARestart();
 };
 
 void TestSettings::init()
@@ -178,6 +182,51 @@ void TestSettings::switchedOffStoreWritesNothing()
     QSettings(QStringLiteral("Lexikatz"), QStringLiteral("Lexikatz")).setValue(QStringLiteral("options/difficulty"), 1);
     restart();
     QCOMPARE(appState().Difficulty, int16_t(2));
+}
+
+void TestSettings::windowSizeAndStateSurviveARestart_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<QSize>("left");  // the game window's size as the player left it
+    QTest::addColumn<QSize>("shown"); // the menu's size in the next run
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    // The free area less the room kept for the window manager's frame.
+    const QSize room = screen->availableGeometry().size() - QSize(12, 40);
+    QTest::newRow("normal") << Qt::WindowNoState << QSize(700, 530) << QSize(700, 530);
+    QTest::newRow("larger than the screen") << Qt::WindowNoState << QSize(3000, 2000) << room;
+    QTest::newRow("maximised") << Qt::WindowMaximized << QSize(700, 530) << QSize();
+    QTest::newRow("full screen") << Qt::WindowFullScreen << QSize(700, 530) << QSize();
+}
+
+void TestSettings::windowSizeAndStateSurviveARestart()
+{
+    QFETCH(Qt::WindowState, state);
+    QFETCH(QSize, left);
+    QFETCH(QSize, shown);
+    {
+        TestRig rig;
+        Main(fixtureDir(), StartSize::FitScreen);
+        ui::screen<Menu>().selectGame(0);
+        GameScreen* snap = GameScreen::current();
+        QVERIFY(snap);
+        snap->resize(left);
+        snap->setWindowState(state);
+        snap->returnToMenu();
+        ui::destroyScreens();
+    }
+    TestRig rig;
+    Main(fixtureDir(), StartSize::FitScreen);
+    Menu& menu = ui::screen<Menu>();
+    QCOMPARE(menu.windowState(), Qt::WindowStates(state));
+    if (shown.isValid())
+        QCOMPARE(menu.size(), shown);
+    // The game takes the menu's state when it opens, as it always did.
+    menu.selectGame(0);
+    QCOMPARE(GameScreen::current()->windowState(), Qt::WindowStates(state));
+    if (shown.isValid())
+        QCOMPARE(GameScreen::current()->size(), shown);
+    ui::destroyScreens();
 }
 
 int main(int argc, char** argv)

@@ -10,6 +10,7 @@
 #include "games/topic/Snap.h"
 #include "players/GetNames.h"
 #include "ui/Screens.h"
+#include "ui/Scale.h"
 #include "ui/Twips.h"
 #include "wordsets/GetWords.h"
 
@@ -317,21 +318,29 @@ void TestFrame::windowNeverSmallerThanPlayArea_data()
 
 void TestFrame::windowNeverSmallerThanPlayArea()
 {
-    // Every game's window: dragged smaller it stops at the size that shows the whole play area;
-    // larger, the play area stays centred.
+    // Every game's window: dragged smaller it stops at the size where its smallest texts are
+    // still readable (the play area at 0.6 of its size); larger, the whole play area grows with
+    // it and stays centred.
     QFETCH(int, game);
     TestRig rig;
     GameScreen& g = enterGame(game);
     g.show();
     const QSize created(ui::twips(14010), ui::twips(10560));
-    QCOMPARE(g.minimumSize(), created);
-    g.resize(700, 500);
     QCOMPARE(g.size(), created);
     QCOMPARE(g.Background->pos(), QPoint(ui::twips(-45), 0));
+    const int height = g.Background->height(); // Snap's play area is shorter
+    const QSize smallest(561, 423); // 934 x 704 at 0.6, rounded up
+    QCOMPARE(g.minimumSize(), smallest);
+    g.resize(300, 200);
+    QCOMPARE(g.size(), smallest);
     g.resize(1200, 900);
     QCOMPARE(g.size(), QSize(1200, 900));
-    QCOMPARE(g.Background->pos(), QPoint(ui::twips(ui::roundHalfEven(ui::toTwips(1200) / 2.0) - 7050),
-                                         ui::twips(ui::roundHalfEven(ui::toTwips(900) / 2.0) - 5280)));
+    const double f = std::min(1200 / 934.0, 900 / 704.0);
+    QCOMPARE(ui::scaleOf(&g), f);
+    QCOMPARE(g.Background->width(), ui::roundHalfEven(13935 * f / 15));
+    QVERIFY(std::abs(g.Background->height() - height * f) <= 1);
+    QCOMPARE(g.Background->pos(), QPoint(ui::roundHalfEven((ui::roundHalfEven(ui::toTwips(1200) / 2.0) - 7050 * f) / 15),
+                                         ui::roundHalfEven((ui::roundHalfEven(ui::toTwips(900) / 2.0) - 5280 * f) / 15)));
 }
 
 QTEST_MAIN(TestFrame)

@@ -32,6 +32,8 @@ private slots:
     void dragSelectsNothing();
     void piecesTileThePicture();
     void pieceImages();
+    void coversHideThePictureAtEverySize_data();
+    void coversHideThePictureAtEverySize();
     void opening_data();
     void opening();
     void curtain();
@@ -205,6 +207,35 @@ void TestJigsaw::piecesTileThePicture()
         QVERIFY2(rows.size() > 20 && columns.size() > 20,
                  qPrintable(QStringLiteral("pieces %1 and %2 do not interlock").arg(a).arg(b)));
     }
+}
+
+void TestJigsaw::coversHideThePictureAtEverySize_data()
+{
+    QTest::addColumn<double>("factor");
+    for (double f : {0.6, 1.5, 2.3})
+        QTest::newRow(qPrintable(QString::number(f))) << f;
+}
+
+void TestJigsaw::coversHideThePictureAtEverySize()
+{
+    // In a smaller or larger window the covers are cut at that size: still every pixel of the
+    // picture hidden, and by one cover only.
+    QFETCH(double, factor);
+    const int w = int(std::nearbyint(jigsaw::PictureWidth * factor));
+    const int h = int(std::nearbyint(jigsaw::PictureHeight * factor));
+    std::vector<int> covered(size_t(w * h), 0);
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        const QRect r = jigsaw::pieceRect(k, factor);
+        const QImage cover = jigsaw::coverImage(k, factor).toImage();
+        QCOMPARE(cover.size(), r.size());
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                if (qAlpha(cover.pixel(x, y)) && r.left() + x < w && r.top() + y < h)
+                    ++covered[size_t((r.top() + y) * w + r.left() + x)];
+    }
+    for (int i = 0; i < w * h; ++i)
+        QVERIFY2(covered[size_t(i)] == 1, qPrintable(QStringLiteral("pixel %1,%2 covered %3 times")
+                                                         .arg(i % w).arg(i / w).arg(covered[size_t(i)])));
 }
 
 void TestJigsaw::pieceImages()

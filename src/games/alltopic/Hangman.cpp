@@ -11,6 +11,7 @@
 #include "state/Sound.h"
 #include "games/alltopic/RandomTopic.h"
 #include "players/ResultDialogs.h"
+#include "ui/Scale.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
 #include "ui/Screens.h"
@@ -51,21 +52,24 @@ const Pose Poses[5] = {{1440, 0}, {1200, 6}, {1200, 12}, {1440, -6}, {1440, -12}
 constexpr int ManTop = 630;
 constexpr int ManLeft = 1440;
 
-QPen linePen(QColor colour, int widthPx)
+QPen linePen(const QWidget* w, QColor colour, int widthPx)
 {
-    QPen pen(colour, widthPx);
+    // The lines grow with the window like everything else.
+    QPen pen(colour, ui::scaled(w, widthPx));
     pen.setCosmetic(true); // the width stays in pixels while the drawing is in twips
     pen.setCapStyle(Qt::RoundCap);
     return pen;
 }
 
-// A painter that takes twips; lines of odd width land on pixel centres, so they stay sharp.
-void beginTwips(QPainter& p, int penWidth)
+// A painter that takes twips at the window's factor; lines of odd width land on pixel centres,
+// so they stay sharp.
+void beginTwips(QPainter& p, const QWidget* w, int penWidth)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    if (penWidth % 2 == 1)
+    if (ui::roundHalfEven(ui::scaled(w, penWidth)) % 2 == 1)
         p.translate(0.5, 0.5);
-    p.scale(1.0 / 15.0, 1.0 / 15.0);
+    const double f = ui::scaleOf(w);
+    p.scale(f / 15.0, f / 15.0);
 }
 
 // The white picture box with the gallows.
@@ -83,15 +87,15 @@ protected:
         QFrame::paintEvent(e);
         const QColor black(Qt::black);
         QPainter p(this);
-        beginTwips(p, 8);
-        p.setPen(linePen(black, 8));
+        beginTwips(p, this, 8);
+        p.setPen(linePen(this, black, 8));
         p.drawLine(QLineF(240, 2520, 3360, 2520)); // ground
         p.drawLine(QLineF(600, 240, 600, 2520));   // post
         p.drawLine(QLineF(600, 240, 2160, 240));   // beam
         p.drawLine(QLineF(1200, 240, 600, 840));   // brace
         p.resetTransform();
-        beginTwips(p, 5);
-        p.setPen(linePen(black, 5));
+        beginTwips(p, this, 5);
+        p.setPen(linePen(this, black, 5));
         p.drawLine(QLineF(2040, 240, 2040, 600)); // rope
     }
 };
@@ -115,8 +119,8 @@ protected:
     {
         QPainter p(this);
         p.translate(-x(), -y());
-        beginTwips(p, width_);
-        p.setPen(linePen(ui::bgr(FigureColour), width_));
+        beginTwips(p, this, width_);
+        p.setPen(linePen(this, ui::bgr(FigureColour), width_));
         if (circle_)
             p.drawEllipse(box_);
         else
@@ -151,18 +155,18 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        beginTwips(p, HeadWidth);
+        beginTwips(p, this, HeadWidth);
         p.translate(shift_, 0);
         const QColor blue = ui::bgr(FigureColour);
-        p.setPen(linePen(blue, HeadWidth));
+        p.setPen(linePen(this, blue, HeadWidth));
         p.drawEllipse(HeadBox);
-        p.setPen(linePen(blue, FaceWidth));
+        p.setPen(linePen(this, blue, FaceWidth));
         for (const QLineF& l : FaceLines)
             p.drawLine(l);
         p.translate(Neck);
         p.rotate(degrees_);
         p.translate(-Neck);
-        p.setPen(linePen(blue, BodyWidth));
+        p.setPen(linePen(this, blue, BodyWidth));
         for (const QLineF& l : BodyLines)
             p.drawLine(l);
     }
@@ -361,12 +365,12 @@ void Hangman::ShowWord()
     Label4->setFont(wordFont(WordPoints));
     Label4->setText(ShownText);
     Label4->adjustSize();
-    while (ui::toTwips(Label4->width()) >= WordRoom && WordPoints > 1) {
+    while (ui::toTwips(this, Label4->width()) >= WordRoom && WordPoints > 1) {
         --WordPoints;
         Label4->setFont(wordFont(WordPoints));
         Label4->adjustSize();
     }
-    Label1->setFont(Label4->font());
+    Label1->setFont(wordFont(WordPoints));
     Label1->setText(ShownText);
 }
 

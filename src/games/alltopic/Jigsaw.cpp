@@ -9,6 +9,7 @@
 #include "state/Sound.h"
 #include "games/alltopic/RandomTopic.h"
 #include "players/ResultDialogs.h"
+#include "ui/Scale.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
 #include "ui/Screens.h"
@@ -50,23 +51,23 @@ Jigsaw::Jigsaw()
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         const QRect r = jigsaw::pieceRectTwips(k);
         Cover[k] = new ui::Label(PictureBox);
-        Cover[k]->setPixmap(jigsaw::coverImage(k));
         ui::place(Cover[k], r.left(), r.top(), r.width(), r.height());
     }
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         const QRect r = jigsaw::pieceRectTwips(k);
         Piece[k] = new ui::Label(PictureBox);
-        Piece[k]->setPixmap(jigsaw::outlineImage(k));
         ui::place(Piece[k], r.left(), r.top(), r.width(), r.height());
         Piece[k]->hide();
     }
     JigsawOutline = new ui::Label(PictureBox);
-    JigsawOutline->setPixmap(jigsaw::jigsawImage());
     ui::place(JigsawOutline, 0, 0, 3750, 2700);
     JigsawOutline->hide();
     Picture2 = new ui::Label(PictureBox);
     ui::setBackColor(Picture2, ui::bgr(0x00FFFFFF));
     ui::place(Picture2, 0, 0, 3780, 2730);
+    drawPieces();
+    // The pieces are cut again at the window's new size.
+    ui::whenScaled(this, [this] { drawPieces(); });
 
     Picture1 = new ui::Label(Background);
     ui::setBackColor(Picture1, ui::bgr(0x00FFFFFF));
@@ -194,11 +195,29 @@ void Jigsaw::reset()
     Command1->setFocus();
 }
 
+void Jigsaw::drawPieces()
+{
+    const double f = ui::scaleOf(this);
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        Cover[k]->setPixmap(jigsaw::coverImage(k, f));
+        Piece[k]->setPixmap(jigsaw::outlineImage(k, f));
+        // Where the images were cut, which at another size is not quite the rounded twips.
+        for (QLabel* l : {Cover[k], Piece[k]}) {
+            const QRect r = jigsaw::pieceRectTwips(k);
+            if (f == 1.0)
+                ui::place(l, r.left(), r.top(), r.width(), r.height());
+            else
+                l->setGeometry(jigsaw::pieceRect(k, f));
+        }
+    }
+    JigsawOutline->setPixmap(jigsaw::jigsawImage(f));
+}
+
 void Jigsaw::placeTitle()
 {
     // A little room at both ends: every title of fewer than 26 characters fits one line, and
     // the two longer ones ("das Haus (Utensilien)") wrap onto a second.
-    Label3->setGeometry(Picture1->rect().adjusted(ui::twips(105), 0, -ui::twips(105), 0));
+    Label3->setGeometry(Picture1->rect().adjusted(ui::twips(this, 105), 0, -ui::twips(this, 105), 0));
 }
 
 void Jigsaw::beginnen()
@@ -257,7 +276,8 @@ void Jigsaw::showPictureTick()
     const int steps = curtain_.take();
     if (steps == 0)
         return;
-    const int top = ui::toTwips(Picture2->y()) + CurtainStep * steps;
+    // Counted in the twips it was placed at, so that no rounding to the window's pixels slows it.
+    const int top = ui::roundHalfEven(ui::rememberedGeometry(Picture2).y() * 15) + CurtainStep * steps;
     ui::moveTo(Picture2, 0, top);
     if (top <= CurtainGone)
         return;

@@ -82,6 +82,7 @@ private:
     void showPieces();
     void showField();
     void placeTitle();
+    void drawPieces(); // the covers and outlines at the window's factor
     bool answerKey(QKeyEvent* e);
     void applyRule(bool refused);
 };

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <array>
 #include <vector>
 
@@ -178,43 +179,92 @@ void appendCut(QPainterPath& path, const Cut& c, bool backwards)
     }
 }
 
-// Which pixels of the picture each piece covers: the pixels its cover fills. Worked out once.
-const std::vector<int>& owners()
+int scaledPx(double v, double factor) { return int(std::nearbyint(v * factor)); }
+
+// Which pixels of the picture, drawn at a factor, each piece covers: the pixels its cover fills.
+struct Owners {
+    double factor = 0;
+    int width = 0, height = 0;
+    std::vector<int> owner; // the piece of each pixel, row by row
+
+    int at(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return -1;
+        return owner[size_t(y * width + x)];
+    }
+};
+
+// Worked out once for each factor in use (the window's, and 1 for the picture's own pixels).
+const Owners& owners(double factor)
 {
-    // The piece of each pixel of the picture, row by row.
-    static const std::vector<int> owner = [] {
-        std::vector<int> out(size_t(PictureWidth * PictureHeight), -1);
-        for (int k = 0; k < PieceCount; ++k) {
-            QImage image(PictureWidth, PictureHeight, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.fillPath(piecePath(k), QColor::fromRgba(Black));
-            p.end();
-            for (int y = 0; y < PictureHeight; ++y) {
-                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                for (int x = 0; x < PictureWidth; ++x)
-                    if (qAlpha(line[x]))
-                        out[size_t(y * PictureWidth + x)] = k;
+    static std::vector<Owners> made;
+    for (const Owners& o : made)
+        if (o.factor == factor)
+            return o;
+    if (made.size() >= 8) // a window dragged through many sizes keeps only the latest
+        made.erase(made.begin() + 1, made.end());
+    Owners o;
+    o.factor = factor;
+    o.width = scaledPx(PictureWidth, factor);
+    o.height = scaledPx(PictureHeight, factor);
+    o.owner.assign(size_t(o.width * o.height), -1);
+    // One picture, each piece filled in a colour of its own over the ones before it: a pixel
+    // belongs to the last piece that fills it.
+    QImage image(o.width, o.height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(factor, factor);
+    for (int k = 0; k < PieceCount; ++k)
+        p.fillPath(piecePath(k), QColor::fromRgba(qRgba(k + 1, 0, 0, 255)));
+    p.end();
+    for (int y = 0; y < o.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < o.width; ++x)
+            if (qAlpha(line[x]))
+                o.owner[size_t(y * o.width + x)] = qRed(line[x]) - 1;
+    }
+    if (factor != 1.0) {
+        // Two neighbours' outlines are flattened each its own way and the covers' boxes are
+        // rounded to whole pixels, so at another size a pixel on a shared cut may fall to no
+        // piece, or to one whose cover does not reach it: it goes to the nearest piece in its row
+        // or column whose cover does, so no line of the picture shows between covers.
+        std::array<QRect, PieceCount> rects;
+        for (int k = 0; k < PieceCount; ++k)
+            rects[size_t(k)] = pieceRect(k, factor);
+        const std::vector<int> drawn = o.owner;
+        auto reaches = [&rects](int k, int x, int y) { return k >= 0 && rects[size_t(k)].contains(x, y); };
+        for (int y = 0; y < o.height; ++y)
+            for (int x = 0; x < o.width; ++x) {
+                int& own = o.owner[size_t(y * o.width + x)];
+                if (reaches(own, x, y))
+                    continue;
+                own = -1;
+                for (int d = 1; d < std::max(o.width, o.height) && own < 0; ++d) {
+                    const QPoint around[4] = {{x - d, y}, {x + d, y}, {x, y - d}, {x, y + d}};
+                    for (const QPoint& n : around) {
+                        if (n.x() < 0 || n.y() < 0 || n.x() >= o.width || n.y() >= o.height)
+                            continue;
+                        const int k = drawn[size_t(n.y() * o.width + n.x())];
+                        if (own < 0 && reaches(k, x, y))
+                            own = k;
+                    }
+                }
             }
-        }
-        return out;
-    }();
-    return owner;
+    }
+    made.push_back(std::move(o));
+    return made.back();
 }
 
-int ownerAt(int x, int y)
-{
-    if (x < 0 || y < 0 || x >= PictureWidth || y >= PictureHeight)
-        return -1;
-    return owners()[size_t(y * PictureWidth + x)];
-}
+// Lines one pixel wide at the picture's size grow with the factor.
+int lineWidth(double factor) { return std::max(1, int(std::nearbyint(factor))); }
 
 // An image of piece k's rectangle with `colour` on the pixels that `draw` picks.
 template <class Pick>
-QPixmap pieceImage(int k, QRgb colour, Pick draw)
+QPixmap pieceImage(int k, double factor, QRgb colour, Pick draw)
 {
-    const QRect r = pieceRect(k);
+    const QRect r = pieceRect(k, factor);
     QImage image(r.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = 0; y < r.height(); ++y) {
@@ -234,12 +284,14 @@ QRect pieceRectTwips(int k)
     return QRect(r[0], r[1], r[2], r[3]);
 }
 
-QRect pieceRect(int k)
+QRect pieceRect(int k, double factor)
 {
     // As the widgets are placed: each measure rounded to whole pixels.
     const auto& r = RectsTwips[size_t(k)];
-    auto px = [](int t) { return int(std::nearbyint(t / 15.0)); };
-    return QRect(px(r[0]), px(r[1]), px(r[2]), px(r[3]));
+    auto px = [factor](int t) { return int(std::nearbyint(t * factor / 15.0)); };
+    const QRect rect(px(r[0]), px(r[1]), px(r[2]), px(r[3]));
+    // At another size the rounded boxes may leave a pixel between them: each grows by one.
+    return factor == 1.0 ? rect : rect.adjusted(-1, -1, 1, 1);
 }
 
 QPainterPath piecePath(int k)
@@ -255,32 +307,37 @@ QPainterPath piecePath(int k)
     return path;
 }
 
-QPixmap coverImage(int k)
+QPixmap coverImage(int k, double factor)
 {
-    return pieceImage(k, CoverGreen, [k](int x, int y) { return ownerAt(x, y) == k; });
+    const Owners& o = owners(factor);
+    return pieceImage(k, factor, CoverGreen, [k, &o](int x, int y) { return o.at(x, y) == k; });
 }
 
-QPixmap outlineImage(int k)
+QPixmap outlineImage(int k, double factor)
 {
     // The outline is the piece's own edge pixels, so it never strays onto a neighbour that is
     // still covered.
-    return pieceImage(k, Black, [k](int x, int y) {
-        return ownerAt(x, y) == k && (ownerAt(x - 1, y) != k || ownerAt(x + 1, y) != k || ownerAt(x, y - 1) != k ||
-                                      ownerAt(x, y + 1) != k);
+    const Owners& o = owners(factor);
+    const int d = lineWidth(factor);
+    return pieceImage(k, factor, Black, [k, &o, d](int x, int y) {
+        return o.at(x, y) == k && (o.at(x - d, y) != k || o.at(x + d, y) != k || o.at(x, y - d) != k ||
+                                   o.at(x, y + d) != k);
     });
 }
 
-QPixmap jigsawImage()
+QPixmap jigsawImage(double factor)
 {
     // One line between two pieces, not one on each side: a pixel is drawn where the piece to its
     // right or below is another one, and along the picture's border.
-    QImage image(PictureWidth, PictureHeight, QImage::Format_ARGB32);
+    const Owners& o = owners(factor);
+    const int d = lineWidth(factor);
+    QImage image(o.width, o.height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y < PictureHeight; ++y) {
+    for (int y = 0; y < o.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < PictureWidth; ++x) {
-            const bool border = x == 0 || y == 0 || x == PictureWidth - 1 || y == PictureHeight - 1;
-            if (border || ownerAt(x + 1, y) != ownerAt(x, y) || ownerAt(x, y + 1) != ownerAt(x, y))
+        for (int x = 0; x < o.width; ++x) {
+            const bool border = x < d || y < d || x >= o.width - d || y >= o.height - d;
+            if (border || o.at(x + d, y) != o.at(x, y) || o.at(x, y + d) != o.at(x, y))
                 line[x] = Black;
         }
     }

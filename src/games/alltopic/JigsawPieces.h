@@ -16,19 +16,21 @@ constexpr int PictureHeight = 180; // pixels, 2700 twips
 
 // The place and size of piece k's image in the picture area, in twips.
 QRect pieceRectTwips(int k);
-// The same in pixels of the picture.
-QRect pieceRect(int k);
+// The same in pixels of the picture, drawn at `factor` (the window's scale); at a factor other
+// than 1 the box is one pixel larger all round, so that the rounded boxes leave no gap.
+QRect pieceRect(int k, double factor = 1.0);
 
 // The outline of piece k, a closed path in the picture's pixels. It lies within pieceRect(k).
 QPainterPath piecePath(int k);
 
+// The images are drawn at `factor`, the window's scale (lines one pixel wide at 1 grow with it).
 // The cover of piece k: the piece filled in green, transparent outside it; the size of
 // pieceRect(k), drawn from its top left corner.
-QPixmap coverImage(int k);
+QPixmap coverImage(int k, double factor = 1.0);
 // Piece k as a black outline one pixel wide, transparent inside and outside; the size of
 // pieceRect(k).
-QPixmap outlineImage(int k);
+QPixmap outlineImage(int k, double factor = 1.0);
 // The outline of all twelve pieces together, the size of the picture.
-QPixmap jigsawImage();
+QPixmap jigsawImage(double factor = 1.0);
 
 } // namespace jigsaw

@@ -103,7 +103,7 @@ Connections::Connections() : TopicGame(3, QString::fromUtf8("Ticktacktoe"), 0x00
     // The words take the rows where the other games have Stop, so this screen's lower row of
     // buttons lies below them.
     for (QWidget* b : {Command2, Command9, Command11})
-        b->move(b->x(), ui::twips(9360));
+        b->move(b->x(), ui::twips(this, 9360));
 
     Timer1 = new ui::Timer(this, 20);
     setStartKick(Timer1);
@@ -221,7 +221,7 @@ void Connections::showTurn()
     PlayerName->setText(QStringLiteral("Spieler: ") + CurrentName);
     PlayerName->adjustSize();
     // Centred under the grid.
-    PlayerName->move(Picture1->x() + (Picture1->width() - PlayerName->width()) / 2, ui::twips(6600));
+    PlayerName->move(Picture1->x() + (Picture1->width() - PlayerName->width()) / 2, ui::twips(this, 6600));
     PlayerName->show();
     if (Rules.computerToMove())
         Timer4->arm();

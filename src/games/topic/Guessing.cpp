@@ -197,8 +197,8 @@ void Guessing::gameReset()
     BrowseMode = false;
     WordBox->clear();
     TextBox->clear();
-    WordBox->resize(WordBox->width(), ui::twips(675));
-    TextBox->resize(TextBox->width(), ui::twips(630));
+    WordBox->resize(WordBox->width(), ui::twips(this, 675));
+    TextBox->resize(TextBox->width(), ui::twips(this, 630));
     ui::clearPicture(Image1);
     TextBox->show();
     TextBox->setEnabled(false);
@@ -238,7 +238,7 @@ void Guessing::StartGame()
             list += s.Words[i] + QChar(10);
         WordList->setText(list);
         WordList->adjustSize();
-        Picture1->resize(WordList->width() + ui::twips(300), Picture1->height());
+        Picture1->resize(WordList->width() + ui::twips(this, 300), Picture1->height());
         Picture1->show();
     }
     NextTurn();

@@ -11,6 +11,7 @@
 #include "state/Sound.h"
 #include "games/topic/TurnRules.h"
 #include "players/ResultDialogs.h"
+#include "ui/Scale.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
 #include "ui/Random.h"
@@ -82,9 +83,24 @@ void PairBox::setTurnable(bool on)
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
+void PairBox::resizeEvent(QResizeEvent* e)
+{
+    QAbstractButton::resizeEvent(e);
+    // The window changed its size: the picture is read again at the box's new size.
+    if (!path_.isEmpty() && !picture_.isNull() && picture_.size() != size()) {
+        const QPixmap picture = ui::readPicture(path_, size());
+        if (!picture.isNull())
+            picture_ = picture;
+    }
+}
+
 void PairBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // A picture smaller than the box (a large window) is drawn up smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double f = ui::scaleOf(this);
+    auto px = [f](double v) { return ui::roundHalfEven(v * f); };
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     if (picture_.isNull())
         p.fillRect(inner, fill_.isValid() ? fill_ : CoverFill);
@@ -93,12 +109,12 @@ void PairBox::paintEvent(QPaintEvent*)
     if (!text().isEmpty()) {
         // The word in the largest letters that fit, on a light panel so that it reads on the
         // cover's texture.
-        const QRect area = inner.adjusted(8, 8, -8, -8);
+        const QRect area = inner.adjusted(px(8), px(8), -px(8), -px(8));
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-        QFont font = ui::screenFont(QStringLiteral("Comic Sans MS"), 24, true);
+        QFont font = ui::scaledFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 24, true), f);
         QRect needed;
         for (double points = 24; points >= 8; points -= 1) {
-            font = ui::screenFont(QStringLiteral("Comic Sans MS"), points, true);
+            font = ui::scaledFont(ui::screenFont(QStringLiteral("Comic Sans MS"), points, true), f);
             needed = QFontMetrics(font).boundingRect(area, flags, text());
             if (needed.width() <= area.width() && needed.height() <= area.height())
                 break;
@@ -106,7 +122,7 @@ void PairBox::paintEvent(QPaintEvent*)
         p.setFont(font);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 200));
-        p.drawRoundedRect(needed.adjusted(-6, -3, 6, 3).intersected(inner), 6, 6);
+        p.drawRoundedRect(needed.adjusted(-px(6), -px(3), px(6), px(3)).intersected(inner), px(6), px(6));
         p.setPen(Qt::black);
         p.drawText(area, flags, text());
     }
@@ -115,8 +131,8 @@ void PairBox::paintEvent(QPaintEvent*)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {
         // A frame a child can see from across the room.
-        p.setPen(QPen(QColor(255, 140, 0), 5));
-        p.drawRect(rect().adjusted(4, 4, -5, -5));
+        p.setPen(QPen(QColor(255, 140, 0), px(5)));
+        p.drawRect(rect().adjusted(px(4), px(4), -px(5), -px(5)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "state/Sound.h"
 #include "games/topic/TurnRules.h"
 #include "players/ResultDialogs.h"
+#include "ui/Scale.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
 #include "ui/Random.h"
@@ -192,23 +193,27 @@ void Snap::showPlayer(QLabel* label, QLabel* score, const QString& name, const Q
     // A long name first gets a smaller font and then, if need be, ends in "…", so that the key
     // and the score beside it always show. Shortened, the label shows the whole name as its tip.
     const QString suffix = QStringLiteral(" (") + key + ')';
-    const int room = ui::twips(rightTwips) - score->width() - ui::twips(ScoreGap) - label->x();
+    const int room = ui::twips(this, rightTwips) - score->width() - ui::twips(this, ScoreGap) - label->x();
     double points = NamePoints;
     QFont font = ui::screenFont(QStringLiteral("Comic Sans MS"), points, true);
-    auto width = [&font](const QString& text) { return QFontMetrics(font).horizontalAdvance(text) + 2; };
+    // Measured as the window draws it.
+    const double factor = ui::scaleOf(this);
+    auto width = [&font, factor](const QString& text) {
+        return QFontMetrics(ui::scaledFont(font, factor)).horizontalAdvance(text) + 2;
+    };
     while (width(name + suffix) > room && points > SmallestNamePoints) {
         points -= 0.75;
         font = ui::screenFont(QStringLiteral("Comic Sans MS"), points, true);
     }
     QString text = name + suffix;
     if (width(text) > room)
-        text = QFontMetrics(font).elidedText(name, Qt::ElideRight, room - width(suffix)) + suffix;
+        text = QFontMetrics(ui::scaledFont(font, factor)).elidedText(name, Qt::ElideRight, room - width(suffix)) + suffix;
     label->setFont(font);
     label->setText(text);
     label->setToolTip(text == name + suffix ? QString() : name + suffix);
     label->adjustSize();
-    label->resize(std::min(label->width(), room), ui::twips(RowHeight));
-    score->move(label->x() + label->width() + ui::twips(ScoreGap), score->y());
+    label->resize(std::min(label->width(), room), ui::twips(this, RowHeight));
+    score->move(label->x() + label->width() + ui::twips(this, ScoreGap), score->y());
 }
 
 void Snap::clearSides()

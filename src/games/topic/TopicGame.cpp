@@ -237,11 +237,15 @@ bool TopicGame::loadCentred(QLabel* image, const QString& path)
 {
     if (!ui::loadPicture(image, path, ui::Fit::Natural))
         return false;
-    const int frameW = ui::twips(3780), frameH = ui::twips(2730);
+    const int frameW = ui::twips(image, 3780), frameH = ui::twips(image, 2730);
+    // Never over the frame's top and left lines, which a picture scaled with a small window
+    // would otherwise cover by a rounded pixel.
+    const auto* frame = qobject_cast<const QFrame*>(image->parentWidget());
+    const int line = frame ? frame->frameWidth() : 0;
     if (image->width() < frameW)
-        image->move((frameW - image->width()) / 2, image->y());
+        image->move(std::max(line, (frameW - image->width()) / 2), image->y());
     if (image->height() < frameH)
-        image->move(image->x(), (frameH - image->height()) / 2);
+        image->move(image->x(), std::max(line, (frameH - image->height()) / 2));
     return true;
 }
 

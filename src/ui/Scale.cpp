@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Scale.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+#include "ui/Controls.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+namespace ui {
+
+namespace {
+const char* const ScaleProperty = "lexiScale";          // double: the window's factor
+const char* const BaseProperty = "lexiBaseTwips";       // QSize: a window's client size at factor 1
+const char* const FixedProperty = "lexiFixedSize";      // bool: a dialog of fixed size
+const char* const ResizableProperty = "lexiResizable";  // bool: a screen that follows its size
+const char* const GeometryProperty = "lexiGeometry";    // QRectF: a control's place at factor 1
+const char* const GeometrySetProperty = "lexiGeometrySet"; // QRect: that place as last applied
+const char* const FontProperty = "lexiFont";            // QFont: the font the code set
+const char* const FontSetProperty = "lexiFontSet";      // QFont: that font as last applied
+const char* const HookName = "lexiScaleHook";
+const char* const ScalerName = "lexiWindowScaler";
+
+QRect scaleRect(const QRectF& r, double f)
+{
+    return QRect(roundHalfEven(r.x() * f), roundHalfEven(r.y() * f), roundHalfEven(r.width() * f),
+                 roundHalfEven(r.height() * f));
+}
+
+bool sameFont(const QFont& a, const QFont& b)
+{
+    return a.family() == b.family() && a.pixelSize() == b.pixelSize() && a.pointSizeF() == b.pointSizeF()
+           && a.weight() == b.weight() && a.italic() == b.italic() && a.underline() == b.underline();
+}
+
+// Fonts are set by the code at their size at factor 1; the filter takes each as the control's
+// own and shows it scaled by the control's window.
+void takeFont(QWidget* w)
+{
+    if (!w->testAttribute(Qt::WA_SetFont))
+        return;
+    const QVariant applied = w->property(FontSetProperty);
+    if (applied.isValid() && sameFont(applied.value<QFont>(), w->font()))
+        return;
+    const QFont base = w->font();
+    w->setProperty(FontProperty, base);
+    const double f = scaleOf(w);
+    const QFont shown = f == 1.0 ? base : scaledFont(base, f);
+    w->setProperty(FontSetProperty, shown);
+    if (f != 1.0)
+        w->setFont(shown);
+}
+
+void toggleFullScreen(QWidget* window)
+{
+    window->setWindowState(window->windowState() ^ Qt::WindowFullScreen);
+}
+
+// Fonts, and the keys of full screen on every screen that follows its size.
+class AppFilter : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange && o->isWidgetType()) {
+            takeFont(static_cast<QWidget*>(o));
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        QWidget* window = static_cast<QWidget*>(o)->window();
+        if (!window->property(ResizableProperty).toBool() || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        const bool full = window->windowState() & Qt::WindowFullScreen;
+        if (key->key() == Qt::Key_F11 || (key->key() == Qt::Key_Escape && full)) {
+            if (!key->isAutoRepeat()) {
+                // A window of fixed size is freed first, or the window manager refuses it the
+                // whole screen; the window fixes itself again when it comes back.
+                if (!full && window->minimumSize() == window->maximumSize())
+                    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                toggleFullScreen(window);
+            }
+            return true;
+        }
+        return false;
+    }
+};
+
+void ensureFilter()
+{
+    static QObject* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new AppFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+    QObject::connect(qApp, &QObject::destroyed, [] { filter = nullptr; });
+}
+
+// Controls that Qt places itself: a layout's, and the inner parts of Qt's own widgets.
+bool placedByQt(const QWidget* w)
+{
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    const QWidget* parent = w->parentWidget();
+    return parent && parent->layout() && (parent->layout()->indexOf(w) >= 0 || parent->layout()->menuBar() == w);
+}
+
+class Hook : public QObject {
+public:
+    Hook(QObject* parent, std::function<void()> f) : QObject(parent), run(std::move(f))
+    {
+        setObjectName(QLatin1String(HookName));
+    }
+    std::function<void()> run;
+};
+
+void relayout(QWidget* window, double old, double f)
+{
+    takeFont(window);
+    if (window->property(FontProperty).isValid()) {
+        const QFont shown = scaledFont(window->property(FontProperty).value<QFont>(), f);
+        window->setProperty(FontSetProperty, shown);
+        window->setFont(shown);
+    }
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    QList<QLabel*> pictures;
+    for (QWidget* c : all) {
+        if (c->window() != window)
+            continue;
+        if (!placedByQt(c)) {
+            // A place the code set by hand since the last layout is taken as it stands.
+            QRectF base = c->property(GeometryProperty).toRectF();
+            if (!c->property(GeometryProperty).isValid() || c->geometry() != c->property(GeometrySetProperty).toRect())
+                base = QRectF(QPointF(c->x() / old, c->y() / old), QSizeF(c->width() / old, c->height() / old));
+            const QRect g = scaleRect(base, f);
+            c->setProperty(GeometryProperty, base);
+            c->setProperty(GeometrySetProperty, g);
+            c->setGeometry(g);
+        }
+        takeFont(c);
+        const QVariant font = c->property(FontProperty);
+        if (font.isValid() && c->testAttribute(Qt::WA_SetFont)) {
+            const QFont shown = scaledFont(font.value<QFont>(), f);
+            c->setProperty(FontSetProperty, shown);
+            c->setFont(shown);
+        }
+        if (auto* label = qobject_cast<QLabel*>(c); label && !picturePath(label).isEmpty())
+            pictures.append(label);
+    }
+    // After every box has its size: a stretched picture is read at its box's size.
+    for (QLabel* label : pictures)
+        reloadPicture(label);
+    for (QObject* o : window->findChildren<QObject*>(QLatin1String(HookName)))
+        if (auto* hook = dynamic_cast<Hook*>(o); hook && hook->run) {
+            if (auto* owner = qobject_cast<QWidget*>(hook->parent()); owner && owner->window() != window)
+                continue;
+            hook->run();
+        }
+}
+
+QSize scaledBase(const QWidget* window, double f)
+{
+    const QSize base = window->property(BaseProperty).toSize();
+    return QSize(roundHalfEven(base.width() * f / 15.0), roundHalfEven(base.height() * f / 15.0));
+}
+
+class WindowScaler : public QObject {
+public:
+    WindowScaler(QWidget* window, QWidget* background) : QObject(window), window_(window), background_(background)
+    {
+        setObjectName(QLatin1String(ScalerName));
+        window->installEventFilter(this);
+    }
+
+    void follow()
+    {
+        const QSize base = window_->property(BaseProperty).toSize();
+        const double f = fitScale(window_->size(), base.width(), base.height());
+        setScale(window_, f);
+        if (background_)
+            centreBackground(window_, background_);
+        // A dialog that is up for this window grows and shrinks with it.
+        const QWindow* own = window_->windowHandle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (own && w != window_ && w->isVisible() && w->windowHandle()
+                && w->windowHandle()->transientParent() == own)
+                setScale(w, f);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // A hidden window hears of its new size only when it shows.
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            follow();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPointer<QWidget> background_;
+};
+
+} // namespace
+
+double scaleOf(const QWidget* w)
+{
+    if (!w)
+        return 1.0;
+    const QVariant v = w->window()->property(ScaleProperty);
+    return v.isValid() ? v.toDouble() : 1.0;
+}
+
+double scaled(const QWidget* w, double pixels) { return pixels * scaleOf(w); }
+
+QFont scaledFont(const QFont& f, double factor)
+{
+    QFont out = f;
+    // Rounded down: text never grows faster than the box it stands in.
+    if (f.pixelSize() > 0)
+        out.setPixelSize(std::max(1, int(std::floor(f.pixelSize() * factor + 1e-9))));
+    else if (f.pointSizeF() > 0)
+        out.setPointSizeF(f.pointSizeF() * factor);
+    return out;
+}
+
+void rememberGeometry(QWidget* w, const QRectF& base)
+{
+    ensureFilter();
+    const QRect g = scaleRect(base, scaleOf(w));
+    w->setProperty(GeometryProperty, base);
+    w->setProperty(GeometrySetProperty, g);
+    w->setGeometry(g);
+}
+
+QRectF rememberedGeometry(const QWidget* w)
+{
+    const QVariant v = w->property(GeometryProperty);
+    if (v.isValid() && w->geometry() == w->property(GeometrySetProperty).toRect())
+        return v.toRectF();
+    const double f = scaleOf(w);
+    return QRectF(QPointF(w->x() / f, w->y() / f), QSizeF(w->width() / f, w->height() / f));
+}
+
+bool followsItsSize(const QWidget* window) { return window->property(ResizableProperty).toBool(); }
+
+void followWindowSize(QWidget* window)
+{
+    QObject* o = window->findChild<QObject*>(QLatin1String(ScalerName), Qt::FindDirectChildrenOnly);
+    if (auto* scaler = dynamic_cast<WindowScaler*>(o))
+        scaler->follow();
+}
+
+QSize smallestSize(int widthTwips, int heightTwips)
+{
+    return QSize(int(std::ceil(widthTwips * SmallestScale / 15.0)), int(std::ceil(heightTwips * SmallestScale / 15.0)));
+}
+
+double fitScale(QSize size, int widthTwips, int heightTwips)
+{
+    const double f = std::min(size.width() * 15.0 / widthTwips, size.height() * 15.0 / heightTwips);
+    return std::max(SmallestScale, f);
+}
+
+void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* background)
+{
+    ensureFilter();
+    window->setProperty(BaseProperty, QSize(widthTwips, heightTwips));
+    window->setProperty(ResizableProperty, true);
+    window->setMinimumSize(smallestSize(widthTwips, heightTwips));
+    auto* scaler = new WindowScaler(window, background);
+    scaler->follow();
+}
+
+void setFixedTwipSize(QWidget* window, int widthTwips, int heightTwips)
+{
+    ensureFilter();
+    window->setProperty(BaseProperty, QSize(widthTwips, heightTwips));
+    window->setProperty(FixedProperty, true);
+    window->setFixedSize(scaledBase(window, scaleOf(window)));
+}
+
+void setScale(QWidget* window, double factor)
+{
+    ensureFilter();
+    window = window->window();
+    const double old = scaleOf(window);
+    window->setProperty(ScaleProperty, factor);
+    if (window->property(FixedProperty).toBool()) {
+        const QSize size = scaledBase(window, factor);
+        if (size != window->size()) {
+            // The dialog grows or shrinks about its centre, where it was put.
+            const QPoint centre = window->geometry().center();
+            window->setFixedSize(size);
+            window->move(window->pos() + centre - window->geometry().center());
+        }
+    }
+    if (old != factor)
+        relayout(window, old, factor);
+}
+
+void takeScaleOf(QWidget* dialog, const QWidget* opener)
+{
+    if (opener && dialog->window() != opener->window())
+        setScale(dialog, scaleOf(opener));
+}
+
+void whenScaled(QWidget* w, std::function<void()> hook) { new Hook(w, std::move(hook)); }
+
+QRect screenFit(const QWidget* window, int widthTwips, int heightTwips, QSize wanted)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(window->pos(), window->size());
+    const QRect area = screen->availableGeometry();
+    // The frame is the window manager's and unknown before the window shows: room for a title
+    // bar and borders (window managers draw them in device pixels).
+    const double dpr = screen->devicePixelRatio();
+    const QSize frame(int(std::ceil(12 / dpr)), int(std::ceil(40 / dpr)));
+    const QSize room = area.size() - frame;
+    QSize size;
+    if (wanted.isValid()) {
+        size = wanted.boundedTo(room).expandedTo(smallestSize(widthTwips, heightTwips));
+    } else {
+        const double f = std::max(SmallestScale, std::min(1.0, std::min(room.width() * 15.0 / widthTwips,
+                                                                         room.height() * 15.0 / heightTwips)));
+        size = QSize(roundHalfEven(widthTwips * f / 15.0), roundHalfEven(heightTwips * f / 15.0));
+    }
+    return QRect(QPoint(area.left() + (area.width() - size.width() - frame.width()) / 2,
+                        area.top() + (area.height() - size.height() - frame.height()) / 2),
+                 size);
+}
+
+} // namespace ui
