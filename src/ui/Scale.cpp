@@ -59,6 +59,16 @@ void takeFont(QWidget* w)
         w->setFont(shown);
 }
 
+} // namespace
+
+bool isFullScreenKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_F11 || key->key() == Qt::Key_Escape)
+        && !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
+namespace {
+
 void toggleFullScreen(QWidget* window)
 {
     window->setWindowState(window->windowState() ^ Qt::WindowFullScreen);
@@ -80,7 +90,7 @@ protected:
         if (!window->property(ResizableProperty).toBool() || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         const bool full = window->windowState() & Qt::WindowFullScreen;
-        if (key->key() == Qt::Key_F11 || (key->key() == Qt::Key_Escape && full)) {
+        if (isFullScreenKey(key) && (key->key() == Qt::Key_F11 || full)) {
             if (!key->isAutoRepeat()) {
                 // A window of fixed size is freed first, or the window manager refuses it the
                 // whole screen; the window fixes itself again when it comes back.

@@ -12,6 +12,8 @@
 
 class QWidget;
 
+class QKeyEvent;
+
 namespace ui {
 
 // Below this the smallest texts would no longer be readable.
@@ -28,6 +30,9 @@ double scaled(const QWidget* w, double pixels);
 // made smaller than the size at SmallestScale. F11 switches full screen on and off; Escape leaves
 // it.
 void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* background = nullptr);
+// F11 or Escape: the keys of full screen. A screen that takes every key for its game lets these
+// pass, so a child can always leave full screen.
+bool isFullScreenKey(const QKeyEvent* key);
 // True for a window made with scaleWithWindow.
 bool followsItsSize(const QWidget* window);
 // Lays a window that scales with its size out at once, without waiting for it to show.

@@ -33,6 +33,7 @@ private slots:
     void weiterWhileMinimisedWaitsPaused();
     void keysDuringRoundPressNoButton_data();
     void keysDuringRoundPressNoButton();
+    void fullScreenKeysWorkDuringRound();
     void longNames_data();
     void longNames();
     void labelsCentredOnTheirBoxes();
@@ -456,6 +457,19 @@ void TestSnap::keysDuringRoundPressNoButton()
     rig.random.push(word(0));
     QTest::keyClick(snap.Command1, Qt::Key_Return);
     QVERIFY(snap.Command1->isHidden());
+}
+
+void TestSnap::fullScreenKeysWorkDuringRound()
+{
+    // The round takes every key for snapping, but F11 and Escape still switch full screen.
+    Game g(true);
+    auto& [rig, results, snap] = g;
+    g.begin(1, 2);
+    QTest::keyClick(snap.PictureBox[0], Qt::Key_F11);
+    QVERIFY(snap.windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(snap.PictureBox[0], Qt::Key_Escape);
+    QVERIFY(!(snap.windowState() & Qt::WindowFullScreen));
+    QVERIFY(snap.Rules.SnapsOpen && results.shown.isEmpty());
 }
 
 void TestSnap::longNames_data()

@@ -151,6 +151,8 @@ bool Snap::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()
         && static_cast<QWidget*>(watched)->window() == this && isVisible() && isEnabled() && roundRunning()) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (ui::isFullScreenKey(key))
+            return false;
         // Ctrl and Alt make shortcuts and control characters, never a snap.
         const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         if (!key->isAutoRepeat() && !shortcut && !key->text().isEmpty()) {
