@@ -41,6 +41,9 @@ struct AppState {
     bool KeysConfirmed = false;
     bool PlayersChanged = false;
     bool TopicCancelled = false;
+    // Whose answers the one-player games record: the first player of the last set-up, or the
+    // learner chosen on the menu; "" before anybody was named.
+    QString CurrentLearner;
     int16_t CurrentPlayer = 0;
     int16_t PointsA = 0;
     int16_t PointsB = 0;

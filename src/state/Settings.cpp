@@ -72,6 +72,7 @@ void loadSettings()
         s.KeysConfirmed = keys;
     }
     s.LastListFolder = st.value(QStringLiteral("wordLists/lastFolder")).toString();
+    s.CurrentLearner = st.value(QStringLiteral("record/learner")).toString().trimmed().left(25);
 }
 
 void saveSettings()
@@ -96,6 +97,8 @@ void saveSettings()
     }
     if (!s.LastListFolder.isEmpty())
         st.setValue(QStringLiteral("wordLists/lastFolder"), s.LastListFolder);
+    if (!s.CurrentLearner.isEmpty())
+        st.setValue(QStringLiteral("record/learner"), s.CurrentLearner);
     st.sync();
 }
 

@@ -38,6 +38,22 @@ TestRig::TestRig(const QString& programDir)
         fileDialogAnswers.pop_front();
         return answer;
     };
+    hooks.saveFile = [this](const QString& title, const QString& filter, const QString& path) {
+        fileDialogs.append(title + '|' + filter + '|' + path);
+        if (fileDialogAnswers.empty())
+            return QString();
+        QString answer = fileDialogAnswers.front();
+        fileDialogAnswers.pop_front();
+        return answer;
+    };
+    hooks.ask = [this](const QString& text) {
+        questions.append(text);
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
     hooks.openUrl = [this](const QString& url) {
         openedUrls.append(url);
         return !noBrowser;

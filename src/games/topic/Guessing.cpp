@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "games/WordEvents.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "players/ResultDialogs.h"
@@ -369,7 +370,11 @@ void Guessing::Judge()
     Timer5->disarm();
     const AppState& s = appState();
     bool over = false;
-    if (Rules.judge(TextBox->text(), AnswerBox->text(), over)) {
+    const QString player = TurnRules::nameOf(s.CurrentPlayer);
+    const int word = Rules.word();
+    const bool right = Rules.judge(TextBox->text(), AnswerBox->text(), over);
+    wordEvents::guessingAnswer(player, word, right);
+    if (right) {
         ScoreA->setText(QString::number(s.PointsA));
         ScoreB->setText(QString::number(s.PointsB));
         PlayEffect(QStringLiteral("dingdong.wav"));
