@@ -108,10 +108,11 @@ Progress::Progress()
     WordTable->setIconSize(QSize(ui::twips(1245), ui::twips(900)));
     WordTable->verticalHeader()->setDefaultSectionSize(ui::twips(960));
     WordTable->setColumnWidth(0, ui::twips(1380));
-    WordTable->setColumnWidth(1, ui::twips(2400));
+    WordTable->setColumnWidth(1, ui::twips(2280));
     WordTable->setColumnWidth(2, ui::twips(2040));
     WordTable->setColumnWidth(3, ui::twips(1035));
     WordTable->horizontalHeader()->setStretchLastSection(true);
+    WordTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WordTable->setToolTip(QStringLiteral(" The words to practise come first "));
     ui::place(WordTable, 240, 1800, 8535, 6855);
 
@@ -289,8 +290,8 @@ void TopicBars::setBars(QList<Bar> bars)
 }
 
 namespace {
-constexpr int TitleTwips = 360;
-constexpr int BarTwips = 420;
+constexpr int TitleTwips = 420;
+constexpr int BarTwips = 600;
 constexpr int GapTwips = 180;
 } // namespace
 
@@ -303,8 +304,9 @@ void TopicBars::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const QFont title = ui::screenFont(QStringLiteral("Comic Sans MS"), 12, true);
-    const QFont numbers = ui::screenFont(QStringLiteral("Comic Sans MS"), 12, true);
+    // Large enough to read from across the room.
+    const QFont title = ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true);
+    const QFont numbers = ui::screenFont(QStringLiteral("Comic Sans MS"), 15.75, true);
     int y = ui::twips(120);
     const int left = ui::twips(60);
     const int width = this->width() - 2 * left;
