@@ -10,6 +10,8 @@
 #include "TestSupport.h"
 #include "app/Menu.h"
 #include "app/Progress.h"
+#include "games/alltopic/Millionaire.h"
+#include "players/Options.h"
 #include "players/ChooseLearner.h"
 #include "state/AppState.h"
 #include "state/Record.h"
@@ -75,6 +77,8 @@ private slots:
     void csvAndStartAgain();
     void menuLearnerAndButton();
     void chooserStarsTopicsKnownCompletely();
+    void firstOnePlayerGameAsksOnce();
+    void practiceChoiceInTheOnePlayerGamesOnly();
 };
 
 void TestProgress::showsEachLearnersWords()
@@ -197,6 +201,68 @@ void TestProgress::chooserStarsTopicsKnownCompletely()
     f.rig.advance(20);
     for (int i = 0; i < TopicCatalogue::TopicCount; ++i)
         QVERIFY(!g.FileTitle[i]->text().contains(u'\u2605'));
+}
+
+void TestProgress::firstOnePlayerGameAsksOnce()
+{
+    Fixture f;
+    appState().CurrentLearner.clear();
+    int asked = 0;
+    f.rig.onModal<ChooseLearner>([&](ChooseLearner& d) {
+        ++asked;
+        f.rig.advance(20);
+        d.Command2->click(); // the child would rather just play
+    });
+    auto& m = static_cast<Millionaire&>(enterGame(5));
+    m.startKick()->arm();
+    m.show();
+    f.rig.advance(20);
+    for (const QString& topic : {Zoo, Birds}) {
+        f.rig.random.push((TopicCatalogue::indexOf(topic) + 0.5) / 78);
+        for (int n = 0; n < 4; ++n)
+            f.rig.random.push((n + 0.5) / 9);
+        for (int n = 0; n < 4; ++n)
+            f.rig.random.push((n + 0.5) / 4);
+        m.Command1->click();
+        QVERIFY(!m.Command2->isHidden()); // the game runs, recorded or not
+        m.Command2->click();
+    }
+    QCOMPARE(asked, 1);
+    QVERIFY(appState().CurrentLearner.isEmpty());
+}
+
+void TestProgress::practiceChoiceInTheOnePlayerGamesOnly()
+{
+    Fixture f;
+    Options& o = ui::screen<Options>();
+    auto open = [&](int game) {
+        enterGame(game);
+        o.Timer1->arm();
+        f.rig.advance(20);
+    };
+    for (int game = 1; game <= 4; ++game) {
+        open(game);
+        QVERIFY(o.Check4->isHidden());
+    }
+    open(6);
+    QVERIFY(!o.Check4->isHidden());
+    QCOMPARE(o.Check4->text(), QStringLiteral(" Verpasste Wörter öfter"));
+    QCOMPARE(o.Check4->toolTip(), QStringLiteral(" Missed words more often "));
+    QVERIFY(o.Check4->isEnabled() && !o.Check4->isChecked()); // off unless switched on
+    o.Check4->setChecked(true);
+    o.Command1->click();
+    QVERIFY(record::practice(QStringLiteral("Anna")));
+    // Kept for Anna alone.
+    appState().CurrentLearner = QStringLiteral("Ben");
+    open(7);
+    QVERIFY(!o.Check4->isChecked());
+    appState().CurrentLearner = QStringLiteral("ANNA");
+    open(5);
+    QVERIFY(o.Check4->isChecked());
+    // Without a learner there is nothing to favour.
+    appState().CurrentLearner.clear();
+    open(5);
+    QVERIFY(!o.Check4->isEnabled() && !o.Check4->isChecked());
 }
 
 QTEST_MAIN(TestProgress)
