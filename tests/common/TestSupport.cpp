@@ -38,14 +38,7 @@ TestRig::TestRig(const QString& programDir)
         fileDialogAnswers.pop_front();
         return answer;
     };
-    hooks.saveFile = [this](const QString& title, const QString& filter, const QString& path) {
-        fileDialogs.append(title + '|' + filter + '|' + path);
-        if (fileDialogAnswers.empty())
-            return QString();
-        QString answer = fileDialogAnswers.front();
-        fileDialogAnswers.pop_front();
-        return answer;
-    };
+    hooks.saveFile = hooks.openFile; // the same list of dialogs and answers
     hooks.ask = [this](const QString& text) {
         questions.append(text);
         if (answers.empty())

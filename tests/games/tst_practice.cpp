@@ -26,6 +26,23 @@ void write(const QString& spec, const QString& set = QStringLiteral("der Zoo (1)
                         c == u'R' ? record::Outcome::Right : record::Outcome::Wrong, now.addDays(-f[2].toInt()));
     }
 }
+// A record of its own and a seeded real random source for many draws.
+struct Drawing {
+    TestRig rig{fixtureDir()};
+    QTemporaryDir dir;
+    ui::ClockRandom random;
+    explicit Drawing(uint64_t seed)
+    {
+        record::open(dir.path() + QStringLiteral("/record.sqlite"));
+        random.mix(seed);
+        ui::installRandom(&random);
+    }
+    ~Drawing()
+    {
+        ui::installRandom(&rig.random);
+        record::close();
+    }
+};
 } // namespace
 
 class TestPractice : public QObject {
@@ -64,12 +81,7 @@ void TestPractice::wordShares()
     QFETCH(bool, practice);
     QFETCH(QString, word);
     QFETCH(double, share);
-    TestRig rig(fixtureDir());
-    QTemporaryDir dir;
-    QVERIFY(record::open(dir.path() + QStringLiteral("/record.sqlite")));
-    ui::ClockRandom random;
-    random.mix(20261214);
-    ui::installRandom(&random);
+    Drawing d(20261214);
     loadZoo();
     appState().TopicIndex = int16_t(TopicCatalogue::indexOf(QStringLiteral("der Zoo (1)")));
     appState().CurrentLearner = QStringLiteral("anna");
@@ -80,8 +92,6 @@ void TestPractice::wordShares()
         hits += appState().Words[size_t(RandomWordIndex())] == word ? 1 : 0;
     const double got = double(hits) / Draws;
     QVERIFY2(std::abs(got - share) < Bound, qPrintable(QStringLiteral("%1 drawn %2, expected %3").arg(word).arg(got).arg(share)));
-    ui::installRandom(&rig.random);
-    record::close();
 }
 
 void TestPractice::topicShares_data()
@@ -106,12 +116,7 @@ void TestPractice::topicShares()
     QFETCH(QString, record);
     QFETCH(QString, topic);
     QFETCH(double, share);
-    TestRig rig(fixtureDir());
-    QTemporaryDir dir;
-    QVERIFY(record::open(dir.path() + QStringLiteral("/record.sqlite")));
-    ui::ClockRandom random;
-    random.mix(4711);
-    ui::installRandom(&random);
+    Drawing d(4711);
     write(record);
     const std::vector<int> weights = practice::topicWeights(QStringLiteral("ANNA"), QDateTime::currentDateTimeUtc());
     const int index = TopicCatalogue::indexOf(topic);
@@ -121,8 +126,6 @@ void TestPractice::topicShares()
     const double got = double(hits) / (Draws * 5);
     QVERIFY2(std::abs(got - share) < std::max(0.005, share / 4),
              qPrintable(QStringLiteral("%1 drawn %2, expected %3").arg(topic).arg(got).arg(share)));
-    ui::installRandom(&rig.random);
-    record::close();
 }
 
 void TestPractice::millionaireAsksAboutThePractisedWord()
