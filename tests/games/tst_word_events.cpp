@@ -14,6 +14,7 @@
 #include "games/WordEvents.h"
 #include "games/alltopic/Hangman.h"
 #include "games/alltopic/Millionaire.h"
+#include "games/topic/Connections.h"
 #include "games/topic/Guessing.h"
 #include "state/Record.h"
 #include "ui/Screens.h"
@@ -54,6 +55,8 @@ private slots:
     void whatCounts();
     void guessingRecordsThePersonWhoAnswers_data();
     void guessingRecordsThePersonWhoAnswers();
+    void ticktacktoeRecordsFreeSquaresOnly();
+    void aFullDiskNeverStopsAGame();
     void millionaireRecordsTheQuestionsWord();
     void hangmanRecordsTheWordSolvedOrNot_data();
     void hangmanRecordsTheWordSolvedOrNot();
@@ -158,6 +161,65 @@ void TestWordEvents::guessingRecordsThePersonWhoAnswers()
     if (two)
         expected << "ben|4|der Zoo (1)|der Tiger|wrong";
     QCOMPARE(events(), expected);
+}
+
+void TestWordEvents::ticktacktoeRecordsFreeSquaresOnly()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    setPlayers(true);
+    loadZoo();
+    auto& c = static_cast<Connections&>(enterGame(3));
+    c.show();
+    c.stopHandler();
+    for (int round = 0; round < 2; ++round) // square i pictures word i, and so does word box i
+        for (int n = 0; n < 9; ++n)
+            rig.random.push(n / 9.0 + 0.01);
+    c.Command1->click();
+    auto take = [&](int word) {
+        QTest::mouseClick(c.WordBox[word], Qt::LeftButton);
+        rig.advance(1800);
+    };
+    take(4); // Anna
+    take(4); // Ben clicks Anna's word: counts nothing, and he chooses again
+    take(0);
+    QCOMPARE(events(), (QStringList{"anna|3|der Zoo (1)|das Zebra|right", "ben|3|der Zoo (1)|der Löwe|right"}));
+}
+
+void TestWordEvents::aFullDiskNeverStopsAGame()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    // SQLite's own "database or disk is full": the file may not grow by a page.
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("lexikatz-record")));
+    QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+    QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+    // Filled up by an earlier game: its one message of the run has come.
+    for (int i = 0; i < 1000 && rig.messages.isEmpty(); ++i)
+        record::add(QStringLiteral("Clara"), 5, QStringLiteral("der Zoo (1)"), QString(200, u'x') + QString::number(i),
+                    QString(), record::Outcome::Right);
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY(rig.messages[0].contains(QStringLiteral("cannot be saved")));
+    const QStringList kept = events();
+    setPlayers(true);
+    loadZoo();
+    appState().CurrentGame = 4;
+    Guessing& g = ui::screen<Guessing>();
+    g.show();
+    g.startUp();
+    for (int n = 0; n < 9; ++n)
+        rig.random.push(n / 9.0 + 0.01);
+    g.Command1->click();
+    for (const char* answer : {"der Löwe", "der Tiger", "der", "der Affe"}) {
+        g.TextBox->setText(QString::fromUtf8(answer));
+        g.Command12->click();
+        rig.advance(1800);
+        QVERIFY(!g.Command10->isHidden()); // judged; the next turn waits for Weiter
+        g.Command10->click();
+    }
+    QCOMPARE(appState().PointsA + appState().PointsB, 2);
+    QCOMPARE(events(), kept);
+    QCOMPARE(rig.messages.size(), 1); // no further word about it
 }
 
 void TestWordEvents::millionaireRecordsTheQuestionsWord()
