@@ -293,6 +293,7 @@ void TestRecord::unwritablePlaceGivesOneMessage_data()
     QTest::newRow("folder is a file") << 0;
     QTest::newRow("disk full") << 1;
     QTest::newRow("read-only folder") << 2;
+    QTest::newRow("read-only folder with a record") << 3;
 }
 
 void TestRecord::unwritablePlaceGivesOneMessage()
@@ -318,9 +319,18 @@ void TestRecord::unwritablePlaceGivesOneMessage()
     } else {
         if (::geteuid() == 0)
             QSKIP("root writes into read-only folders");
+        if (place == 3) {
+            QVERIFY(record::open(file));
+            addOne(QStringLiteral("Anna"), QStringLiteral("Wort"), Outcome::Right);
+            record::close();
+        }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        QVERIFY(!record::open(file));
+        record::open(file);
+        addOne(QStringLiteral("Anna"), QStringLiteral("Wort"), Outcome::Wrong);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // Never taken for a damaged file: nothing is moved aside.
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*damaged*")}), QStringList());
+        QCOMPARE(QFile::exists(file), place == 3);
     }
     // The games go on: every further event is skipped without another word.
     for (int i = 0; i < 300; ++i)
