@@ -16,10 +16,10 @@ constexpr int Draws = 20000;
 constexpr double Bound = 0.02; // about seven standard errors at this many draws
 
 // "word:answers:days ago;..." for Anna in the zoo; answers R right, W wrong.
-void write(const QString& spec, const QString& set = QStringLiteral("der Zoo (1)"))
+void write(const QString& answers, const QString& set = QStringLiteral("der Zoo (1)"))
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    for (const QString& entry : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& entry : answers.split(u';', Qt::SkipEmptyParts)) {
         const QStringList f = entry.split(u':');
         for (QChar c : f[1])
             record::add(QStringLiteral("Anna"), 6, set, f[0], QString(),
