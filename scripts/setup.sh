@@ -9,7 +9,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia6
+packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6sql6-sqlite
           fonts-comic-neue fonts-liberation xdg-utils pulseaudio)
 # test.sh also wants the tools with which the tests look at the installed program and the
 # package: a virtual screen, window lookup, the desktop file and both metainfo validators, and

@@ -144,3 +144,38 @@ for entry in "${games[@]}"; do
     shoot "$w" "$name"
     stop
 done
+
+# The parents' window: Anna and Ben take turns in Rate mal !, some answers right, some wrong;
+# then the program starts again and "Fortschritt" on the menu shows what it kept.
+start --game guess
+if w=$(wait_window screen); then
+    sleep 1
+    players_and_zoo guess
+    focus "$w"
+    xdotool key Return   # Beginnen
+    sleep 1.5
+    # They guess from the word list, so some answers are right and some wrong.
+    for noun in Löwe Tiger Affe Zebra Bär Giraffe Krokodil Elefant Schlange Tiger Löwe Bär Affe Elefant Zebra \
+                Schlange Giraffe Krokodil; do
+        xdotool type --delay 60 "$noun"; xdotool key Return
+        sleep 2.5
+        xdotool key Return   # Weiter
+        sleep 1
+    done
+else
+    echo "  FAILED: guess did not open"; cat "$work/log"
+fi
+stop
+start
+if w=$(wait_window screen); then
+    sleep 5
+    focus "$w"
+    xdotool mousemove --window "$w" "$(px 505)" "$(px 605)" click 1   # Fortschritt
+    if d=$(wait_window dialog Fortschritt); then
+        sleep 1
+        shoot "$d" progress
+    else
+        echo "  FAILED: no progress window"
+    fi
+fi
+stop

@@ -16,7 +16,9 @@
 #include "games/topic/Guessing.h"
 #include "games/topic/Memory.h"
 #include "games/topic/Snap.h"
+#include "app/Progress.h"
 #include "help/Help.h"
+#include "players/ChooseLearner.h"
 #include "ui/Modal.h"
 #include "ui/Pictures.h"
 #include "ui/Scale.h"
@@ -76,6 +78,17 @@ Menu::Menu()
     connect(Command1, &QPushButton::clicked, this, &Menu::beenden);
     connect(Command4, &QPushButton::clicked, this, &Menu::notizen);
     connect(Command9, &QPushButton::clicked, this, &Menu::musik);
+    Command10 = new ui::Button(Background, QStringLiteral("Fortschritt"), QStringLiteral(" Progress "), 0x00C0C000,
+                               14.25, 6600, 8760, 1935, 615);
+    connect(Command10, &QPushButton::clicked, this, &Menu::fortschritt);
+    LearnerLabel = new ui::ClickLabel(Background);
+    LearnerLabel->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true));
+    LearnerLabel->setToolTip(QStringLiteral(" Who is playing? Click to change "));
+    LearnerLabel->setCursor(Qt::PointingHandCursor);
+    LearnerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::place(LearnerLabel, 600, 8160, 7935, 495);
+    connect(LearnerLabel, &ui::ClickLabel::clicked, this, &Menu::chooseLearner);
+    showLearner();
 
     // The cover lies above the buttons: the menu is revealed as it wipes away.
     for (int i = 0; i < 4; ++i) {
@@ -101,7 +114,8 @@ Menu::Menu()
 
     // Tab walks the buttons as they stand on the screen: Memory's button is below Ticktacktoe's.
     QWidget* const tabOrder[] = {SelectGame[0], SelectGame[2], SelectGame[1], SelectGame[3], SelectGame[4],
-                                 SelectGame[5], SelectGame[6], Command1,      Command4,      Command9};
+                                 SelectGame[5], SelectGame[6], Command1,      Command4,      Command9,
+                                 Command10};
     for (size_t k = 1; k < std::size(tabOrder); ++k)
         QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
 
@@ -317,6 +331,20 @@ void Menu::notizen()
 
 void Menu::beenden() { close(); }
 
+void Menu::fortschritt() { ui::openModal(&Progress::Timer1); }
+
+void Menu::chooseLearner()
+{
+    ChooseLearner::choose();
+    showLearner();
+}
+
+void Menu::showLearner()
+{
+    const QString& learner = appState().CurrentLearner;
+    LearnerLabel->setText(learner.isEmpty() ? QStringLiteral("Spieler: ?") : QStringLiteral("Spieler: ") + learner);
+}
+
 void Menu::resumeMusic()
 {
     MusicTimer->setInterval(20);
@@ -332,6 +360,7 @@ Menu::~Menu()
 
 void Menu::welcomeBack()
 {
+    showLearner(); // the player set-up of a game may have named another
     resumeMusic();
     show();
 }

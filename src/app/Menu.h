@@ -29,6 +29,8 @@ public:
     ui::Button* Command1 = nullptr; // Beenden
     ui::Button* Command4 = nullptr; // Notizen
     ui::Button* Command9 = nullptr; // Musik
+    ui::Button* Command10 = nullptr;     // Fortschritt: the learners' progress
+    ui::ClickLabel* LearnerLabel = nullptr; // "Spieler: " and the current learner; a click changes it
 
     ui::Timer* Timer1 = nullptr;     // 500 ms after the menu shows: music and animation start
     ui::Timer* Timer2 = nullptr;     // the opening animation
@@ -56,6 +58,10 @@ public:
     void beenden();
     void notizen();
     void musik();
+    void fortschritt();
+    void chooseLearner();
+    // The learner label follows AppState's CurrentLearner.
+    void showLearner();
 
     // The screen that SelectGame(i) opens.
     static GameScreen& gameScreen(int i);

@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "state/Record.h"
 #include "state/AppState.h"
 #include "app/CommandLine.h"
 #include "app/Main.h"
@@ -41,9 +42,12 @@ int main(int argc, char** argv)
     ui::installFontSubstitutions();
     enableSettingsStore(true);
     Main(dataFolderFor(QCoreApplication::applicationDirPath()), StartSize::FitScreen);
+    // After the menu is up, so that a message about the record has a window to stand on.
+    record::open(record::defaultPath());
     openRequestedGame(start);
     const int status = app.exec();
     // The screens go while the application still exists, so nothing of Qt outlives it.
     ui::destroyScreens();
+    record::close();
     return status;
 }

@@ -17,6 +17,7 @@ struct OptionsFace {
     bool keyboardChoice = false;            // showing the on-screen keyboard, and its button
     bool levels = true;                     // the computer's levels
     bool letterCase = true;                 // the words in capitals or as written
+    bool practiceChoice = false;            // drawing the learner's missed words more often
 };
 
 // The screen the games go back to. The menu makes itself the home when it is made, so the frame

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "state/Record.h"
 #include "state/AppState.h"
 #include "state/Settings.h"
 #include "frame/GameScreen.h"
@@ -520,6 +521,11 @@ void GetNames::okClicked()
     s.NamesConfirmed = true;
     if (keyFields())
         s.KeysConfirmed = true;
+    // The first player is the learner whose answers the one-player games keep.
+    if (record::isLearner(s.PlayerNameA))
+        s.CurrentLearner = s.PlayerNameA.trimmed();
+    for (const QString& name : {s.PlayerNameA, s.PlayerNameB})
+        record::addLearner(name);
     saveSettings();
     if (GameScreen* game = GameScreen::current())
         game->playersChanged();

@@ -2,6 +2,7 @@
 #include "players/Options.h"
 
 #include "state/AppState.h"
+#include "state/Record.h"
 #include "state/Settings.h"
 #include "frame/GameScreen.h"
 #include "ui/DialogFrame.h"
@@ -84,6 +85,9 @@ Options::Options()
 
     Check3 = control<QCheckBox>(this, " Tastatur zeigen", " Show keyboard ", 240, 2160);
     Check3->hide();
+    // Where the speed frame stands in Snap; only the one-player games offer it.
+    Check4 = control<QCheckBox>(this, " Verpasste Wörter öfter", " Missed words more often ", 2880, 360);
+    Check4->hide();
 
     Command1 = new ui::Button(this, QStringLiteral("OK"), QString(), ButtonColour, 12, 3000, 2520, 1455, 615);
     Command2 = new ui::Button(this, QStringLiteral("Cancel"), QString(), ButtonColour, 12, 5160, 2520, 1455, 615);
@@ -103,6 +107,7 @@ void Options::opening()
     const AppState& s = appState();
     Timer1->disarm();
     Check3->hide();
+    Check4->hide();
     Picture2->hide();
     Command3->hide();
 
@@ -141,6 +146,12 @@ void Options::opening()
         Check3->show();
         Check3->setChecked(s.ShowKeyboard);
     }
+    if (face.practiceChoice) {
+        Check4->show();
+        // Kept in the learner's record: without a learner or a record there is nothing to favour.
+        Check4->setEnabled(record::isOpen() && record::isLearner(s.CurrentLearner));
+        Check4->setChecked(Check4->isEnabled() && record::practice(s.CurrentLearner));
+    }
 
     if (s.TwoPlayers) {
         unselectAll({Option1, Option2, Option3});
@@ -177,6 +188,8 @@ void Options::okClicked()
         s.CapitalKeyboard = Option6->isChecked();
     if (!Check3->isHidden())
         s.ShowKeyboard = Check3->isChecked();
+    if (!Check4->isHidden() && Check4->isEnabled())
+        record::setPractice(s.CurrentLearner, Check4->isChecked());
     saveSettings();
     hide();
 }

@@ -36,6 +36,7 @@ public:
     QRadioButton* Option7 = nullptr;
     ui::Button* Command3 = nullptr; // Note
     QCheckBox* Check3 = nullptr;    // " Tastatur zeigen"
+    QCheckBox* Check4 = nullptr;    // " Verpasste Wörter öfter", kept per learner
     ui::Button* Command1 = nullptr; // OK
     ui::Button* Command2 = nullptr; // Cancel
     ui::Timer* Timer1 = nullptr;    // start timer: armed by the opener

@@ -41,6 +41,9 @@ struct AppState {
     bool KeysConfirmed = false;
     bool PlayersChanged = false;
     bool TopicCancelled = false;
+    // Whose answers the one-player games record: the first player of the last set-up, or the
+    // learner chosen on the menu; "" before anybody was named.
+    QString CurrentLearner;
 
     // Settings.
     bool MusicOn = false;     // the music plays (from the menu's first half second on)

@@ -73,6 +73,7 @@ void loadSettings()
         s.KeysConfirmed = keys;
     }
     s.LastListFolder = st.value(QStringLiteral("wordLists/lastFolder")).toString();
+    s.CurrentLearner = st.value(QStringLiteral("record/learner")).toString().trimmed().left(25);
 }
 
 void saveSettings()
@@ -97,6 +98,8 @@ void saveSettings()
     }
     if (!s.LastListFolder.isEmpty())
         st.setValue(QStringLiteral("wordLists/lastFolder"), s.LastListFolder);
+    if (!s.CurrentLearner.isEmpty())
+        st.setValue(QStringLiteral("record/learner"), s.CurrentLearner);
     st.sync();
 }
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -59,6 +60,37 @@ QString openFileDialog(const QString& title, const QString& filter, const QStrin
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString saveFileDialog(const QString& title, const QString& filter, const QString& startPath)
+{
+    if (hooks().saveFile)
+        return hooks().saveFile(title, filter, startPath);
+    QFileDialog dialog(QApplication::activeWindow(), title, startPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool ask(const QString& text, const QString& toolTip)
+{
+    if (hooks().ask)
+        return hooks().ask(text);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lexikatz"), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // the text names a learner
+    box.setToolTip(toolTip);
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    yes->setToolTip(QStringLiteral(" Yes "));
+    no->setToolTip(QStringLiteral(" No "));
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    makeDialog(&box, [&box, no] { no->click(); });
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void openUrl(const QString& url, std::function<void()> failed)

@@ -2,9 +2,11 @@
 #include "wordsets/GetWords.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 
 #include "state/AppState.h"
+#include "state/Record.h"
 #include "state/Settings.h"
 #include "ui/DialogFrame.h"
 #include "ui/System.h"
@@ -67,6 +69,7 @@ void GetWords::opening()
     Timer1->disarm();
     for (QLabel* label : FileTitle)
         ui::setForeColor(label, ui::bgr(Black));
+    markKnownTopics();
     const int index = appState().TopicIndex;
     if (index < 0) {
         SelectedIndex = -1;
@@ -75,6 +78,23 @@ void GetWords::opening()
         setFocus();
     } else {
         select(index);
+    }
+}
+
+void GetWords::markKnownTopics()
+{
+    // A star for every topic whose nine words the current learner knows.
+    QHash<QString, int> known;
+    for (const record::WordRecord& r : record::words(appState().CurrentLearner))
+        if (r.standing == record::Standing::Known)
+            ++known[r.wordSet];
+    for (int i = 0; i < TopicCatalogue::TopicCount; ++i) {
+        const QString title = TopicCatalogue::title(i);
+        const bool star = known.value(title) >= 9;
+        QLabel* label = FileTitle[i];
+        label->setText(star ? title + QStringLiteral(" \u2605") : title);
+        label->setToolTip(star ? TopicCatalogue::tip(i) + QStringLiteral("(all words known) ") : TopicCatalogue::tip(i));
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
 }
 

@@ -42,6 +42,7 @@ protected:
 
 private:
     void opening();
+    void markKnownTopics();
     // Entry i is chosen: highlighted, OK enabled and holding the focus.
     void select(int i);
 };

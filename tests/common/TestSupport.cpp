@@ -38,6 +38,15 @@ TestRig::TestRig(const QString& programDir)
         fileDialogAnswers.pop_front();
         return answer;
     };
+    hooks.saveFile = hooks.openFile; // the same list of dialogs and answers
+    hooks.ask = [this](const QString& text) {
+        questions.append(text);
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
     hooks.openUrl = [this](const QString& url) {
         openedUrls.append(url);
         return !noBrowser;

@@ -44,7 +44,9 @@ public:
     QStringList openedUrls;
     bool noBrowser = false; // opening an address fails
     QStringList fileDialogs; // "title|filter|dir" of each file dialog
-    std::deque<QString> fileDialogAnswers; // "" cancels
+    std::deque<QString> fileDialogAnswers; // "" cancels (open and save dialogs alike)
+    QStringList questions;                 // yes-or-no questions asked
+    std::deque<bool> answers;              // their answers; none left answers "Nein"
     bool ended = false;
 
 private:

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "games/WordEvents.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "games/alltopic/RandomTopic.h"
@@ -392,6 +393,8 @@ void Hangman::CheckLetter()
 {
     const int c = LetterToCheck;
     const HangmanRules::Verdict verdict = rules_.judge(c);
+    if (verdict == HangmanRules::Verdict::Won || verdict == HangmanRules::Verdict::Lost)
+        wordEvents::hangmanWord(rules_.WordIndex, verdict == HangmanRules::Verdict::Won);
     switch (verdict) {
     case HangmanRules::Verdict::Found:
     case HangmanRules::Verdict::Won:

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "games/WordEvents.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "games/alltopic/RandomTopic.h"
@@ -305,7 +306,10 @@ void Jigsaw::submit()
 
 void Jigsaw::CheckAnswer()
 {
-    switch (rules_.check(TextBox->text())) {
+    const JigsawRules::Verdict verdict = rules_.check(TextBox->text());
+    if (verdict != JigsawRules::Verdict::Wrong)
+        wordEvents::jigsawPicture(rules_.WordIndex, rules_.Attempt, verdict == JigsawRules::Verdict::Failed);
+    switch (verdict) {
     case JigsawRules::Verdict::Named:
         EndPicture();
         break;

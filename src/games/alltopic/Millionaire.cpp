@@ -3,6 +3,8 @@
 
 #include <QKeyEvent>
 
+#include "games/WordEvents.h"
+#include "games/alltopic/Practice.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "games/alltopic/RandomTopic.h"
@@ -133,7 +135,7 @@ void Millionaire::NewQuestion()
         stop();
         return;
     }
-    rules_.drawQuestion(s.WordCount);
+    rules_.drawQuestion(s.WordCount, practice::wordToPractise());
     ui::loadPicture(PictureBox, media::wordPicturePath(rules_.QuestionWords[0]), ui::Fit::Keep);
     AcceptingInput = false;
     showNextBox(); // box 0 at once, the others one interval apart
@@ -179,6 +181,7 @@ void Millionaire::judge()
 {
     TimerCheck2->disarm();
     const MillionaireRules::Verdict verdict = rules_.judge();
+    wordEvents::millionaireAnswer(rules_.QuestionWords[0], verdict != MillionaireRules::Verdict::Wrong);
     if (verdict != MillionaireRules::Verdict::Wrong)
         MarkLadder();
     if (verdict == MillionaireRules::Verdict::Right) {

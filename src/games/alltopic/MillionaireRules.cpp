@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/alltopic/MillionaireRules.h"
 
+#include <algorithm>
+
 #include "ui/Random.h"
 
 namespace {
@@ -10,9 +12,17 @@ const char* const Amounts[MillionaireRules::Questions + 1] = {
 };
 } // namespace
 
-void MillionaireRules::drawQuestion(int wordCount)
+void MillionaireRules::drawQuestion(int wordCount, int pictureWord)
 {
-    ui::drawDistinct(QuestionWords.data(), 4, wordCount);
+    if (pictureWord < 0) {
+        ui::drawDistinct(QuestionWords.data(), 4, wordCount);
+    } else {
+        QuestionWords[0] = int16_t(pictureWord);
+        for (size_t i = 1; i < 4; ++i)
+            QuestionWords[i] = int16_t(ui::drawUntil(
+                wordCount, [&](int v) { return std::find(QuestionWords.begin(), QuestionWords.begin() + i, v) == QuestionWords.begin() + i; },
+                false, 0));
+    }
     ui::drawDistinct(BoxOrder.data(), 4, 4);
     for (int i = 0; i < 4; ++i)
         if (BoxOrder[size_t(i)] == 0)

@@ -24,7 +24,8 @@ public:
     void newGame() { CorrectCount = 0; }
     // Draws the next question from a set of wordCount words (at least four): the words, then the
     // order of the boxes, each drawn again while it repeats an earlier one. No box is shown yet.
-    void drawQuestion(int wordCount);
+    // A pictureWord of 0 or more is the picture's word (practice), and only the others are drawn.
+    void drawQuestion(int wordCount, int pictureWord = -1);
     // The next box to fill while the words appear.
     int showNextBox() { return ShownBox = int16_t(ShownBox + 1); }
     bool allShown() const { return ShownBox == 3; }

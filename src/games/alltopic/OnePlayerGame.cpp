@@ -4,7 +4,9 @@
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "help/Help.h"
+#include "players/ChooseLearner.h"
 #include "players/Options.h"
+#include "state/Record.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
@@ -25,7 +27,10 @@ OnePlayerGame::OnePlayerGame(int game, const QString& caption, uint32_t backColo
     Command5 = button("Optionen", bar.optionen);
     Command7 = button("Notizen", bar.notizen);
     Command8 = button("Menü", bar.menu);
-    connect(Command1, &QPushButton::clicked, this, &OnePlayerGame::beginnen);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        askForLearnerOnce();
+        beginnen();
+    });
     connect(Command2, &QPushButton::clicked, this, &OnePlayerGame::stop);
     connect(Command5, &QPushButton::clicked, this, &OnePlayerGame::optionen);
     connect(Command7, &QPushButton::clicked, this, &OnePlayerGame::notizen);
@@ -50,6 +55,16 @@ void OnePlayerGame::showPlayingBar()
     for (QWidget* b : {Command1, Command5, Command7, Command8})
         b->hide();
     Command2->show();
+}
+
+void OnePlayerGame::askForLearnerOnce()
+{
+    // Once a run, and only while nobody was ever named: a child who cancels plays unrecorded.
+    static bool asked = false;
+    if (asked || !record::isOpen() || !appState().CurrentLearner.isEmpty())
+        return;
+    asked = true;
+    ChooseLearner::choose();
 }
 
 void OnePlayerGame::optionen()

@@ -10,11 +10,13 @@
 class OnePlayerGame : public GameScreen {
     Q_OBJECT
 public:
-    // No computer plays against one player: no levels to choose.
+    // No computer plays against one player: no levels to choose. The words are drawn from all
+    // the topics, so the learner's missed words can come back more often.
     OptionsFace optionsFace() const override
     {
         OptionsFace f;
         f.levels = false;
+        f.practiceChoice = true;
         return f;
     }
     ui::Button* Command1 = nullptr; // Beginnen
@@ -42,6 +44,8 @@ public:
     void optionen();
     void notizen();
     void menu();
+    // Beginnen asks for the learner when nobody was ever named (once a run).
+    void askForLearnerOnce();
 
 protected:
     OnePlayerGame(int game, const QString& caption, uint32_t backColor, const ButtonBar& bar,

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "games/alltopic/Practice.h"
 #include "state/AppState.h"
 #include "ui/Random.h"
 #include "wordsets/TopicCatalogue.h"
@@ -14,10 +15,21 @@ bool PickRandomTopic(bool avoidRepeats, int16_t& lastTopicIndex)
     AppState& s = appState();
     s.UserFileInUse = false;
     ui::seedRandomFromClock();
-    int a = ui::randomBelow(TopicCatalogue::TopicCount);
-    while (avoidRepeats && a == lastTopicIndex)
+    int a = -1;
+    if (practice::on()) {
+        std::vector<int> weights = practice::topicWeights(s.CurrentLearner, QDateTime::currentDateTimeUtc());
+        // Drawing again while the last topic comes up is the same as never weighing it.
+        if (avoidRepeats && lastTopicIndex >= 0 && lastTopicIndex < int(weights.size()))
+            weights[size_t(lastTopicIndex)] = 0;
+        a = practice::drawWeighted(weights);
+    }
+    if (a < 0) {
         a = ui::randomBelow(TopicCatalogue::TopicCount);
+        while (avoidRepeats && a == lastTopicIndex)
+            a = ui::randomBelow(TopicCatalogue::TopicCount);
+    }
     s.TopicTitle = TopicCatalogue::title(a);
+    s.TopicIndex = int16_t(a); // the record names the set by its full title
     if (avoidRepeats)
         lastTopicIndex = int16_t(a);
     LoadTopic();
@@ -30,7 +42,11 @@ bool PickRandomTopic()
     return PickRandomTopic(false, unused);
 }
 
-int RandomWordIndex() { return ui::randomBelow(appState().WordCount); }
+int RandomWordIndex()
+{
+    const int practised = practice::wordToPractise();
+    return practised >= 0 ? practised : ui::randomBelow(appState().WordCount);
+}
 
 QString ShortTopicTitle(const QString& title, bool extended)
 {

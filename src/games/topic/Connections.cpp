@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include "games/WordEvents.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "games/topic/ConnectionsComputer.h"
@@ -281,6 +282,7 @@ void Connections::ClaimSquare()
         return;
     }
 
+    wordEvents::connectionsClaim(TurnRules::nameOf(player), Rules.Order[size_t(i)]);
     Image2[i]->hide();
     if (player == 1)
         showSpecial(i, QStringLiteral("blue.jpg"), PlainBlue);

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "games/WordEvents.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "players/ResultDialogs.h"
@@ -368,7 +369,11 @@ void Guessing::Judge()
 {
     Timer5->disarm();
     bool over = false;
-    if (Rules.judge(TextBox->text(), AnswerBox->text(), over)) {
+    const QString player = TurnRules::nameOf(Rules.CurrentPlayer);
+    const int word = Rules.word();
+    const bool right = Rules.judge(TextBox->text(), AnswerBox->text(), over);
+    wordEvents::guessingAnswer(player, word, right);
+    if (right) {
         ScoreA->setText(QString::number(Rules.PointsA));
         ScoreB->setText(QString::number(Rules.PointsB));
         PlayEffect(QStringLiteral("dingdong.wav"));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "games/WordEvents.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "games/topic/TurnRules.h"
@@ -313,6 +314,7 @@ void Memory::judge()
     if (Rules.FirstBox < 0 || Rules.SecondBox < 0)
         return;
     if (Rules.openPair()) {
+        wordEvents::memoryPair(TurnRules::nameOf(Rules.CurrentPlayer), Rules.wordAt(Rules.FirstBox));
         Timer6->arm();
         return;
     }

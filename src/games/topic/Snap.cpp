@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "games/WordEvents.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "games/topic/TurnRules.h"
@@ -344,6 +345,8 @@ void Snap::JudgeSnap(int16_t key)
     WinPoints& points = ui::screen<WinPoints>();
     WinGame& win = ui::screen<WinGame>();
     const SnapRules::Judgement judged = Rules.judge(key);
+    if (judged.right)
+        wordEvents::snapCorrect(TurnRules::nameOf(judged.potWinner), Rules.LeftWord);
     for (QLabel* l : {points.Label1, win.Label1}) {
         l->setText(judged.right ? QStringLiteral("Richtig!") : QStringLiteral("Falsch!"));
         l->setToolTip(judged.right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! "));

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each game writes into the learner's record, with the real SQLite file: the rules of the
+// one place that says what counts, and the games calling it at the moment they judge.
+#include <QApplication>
+#include <algorithm>
+#include <functional>
+#include <QKeyEvent>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "GameTestSupport.h"
+#include "games/WordEvents.h"
+#include "games/alltopic/Hangman.h"
+#include "games/alltopic/Millionaire.h"
+#include "games/topic/Connections.h"
+#include "games/topic/Guessing.h"
+#include "state/Record.h"
+#include "ui/Screens.h"
+#include "wordsets/TopicCatalogue.h"
+
+namespace {
+// Every event as "learner|game|word set|word|outcome", oldest first.
+QStringList events()
+{
+    QStringList out;
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("lexikatz-record")));
+    q.exec(QStringLiteral("SELECT learner, game, word_set, word, outcome FROM events ORDER BY id"));
+    while (q.next())
+        out << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                        QStringList{"wrong", "right", "seen"}.value(q.value(4).toInt()));
+    return out;
+}
+
+struct Recorded {
+    QTemporaryDir dir;
+    Recorded() { record::open(dir.path() + QStringLiteral("/record.sqlite")); }
+    ~Recorded()
+    {
+        ui::destroyScreens();
+        record::close();
+    }
+};
+
+double topicDraw(const QString& title) { return (TopicCatalogue::indexOf(title) + 0.5) / TopicCatalogue::TopicCount; }
+double wordDraw(int n) { return (n + 0.5) / 9.0; }
+} // namespace
+
+class TestWordEvents : public QObject {
+    Q_OBJECT
+private slots:
+    void whatCounts_data();
+    void whatCounts();
+    void guessingRecordsThePersonWhoAnswers_data();
+    void guessingRecordsThePersonWhoAnswers();
+    void ticktacktoeRecordsFreeSquaresOnly();
+    void aFullDiskNeverStopsAGame();
+    void millionaireRecordsTheQuestionsWord();
+    void hangmanRecordsTheWordSolvedOrNot_data();
+    void hangmanRecordsTheWordSolvedOrNot();
+};
+
+void TestWordEvents::whatCounts_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<std::function<void()>>("judge");
+    QTest::addColumn<QString>("event"); // "" when nothing is recorded
+    using F = std::function<void()>;
+    const QString ben = QStringLiteral("Ben");
+    const QString computer = QStringLiteral("Der Computer");
+    QTest::newRow("Rate mal ! right") << 4 << F([=] { wordEvents::guessingAnswer(ben, 2, true); })
+                                      << "ben|4|der Zoo (1)|der Elefant|right";
+    QTest::newRow("Rate mal ! wrong") << 4 << F([=] { wordEvents::guessingAnswer(ben, 2, false); })
+                                      << "ben|4|der Zoo (1)|der Elefant|wrong";
+    QTest::newRow("Rate mal ! computer") << 4 << F([=] { wordEvents::guessingAnswer(computer, 2, true); }) << "";
+    QTest::newRow("Ticktacktoe claim") << 3 << F([=] { wordEvents::connectionsClaim(ben, 0); })
+                                       << "ben|3|der Zoo (1)|der Löwe|right";
+    QTest::newRow("Ticktacktoe computer") << 3 << F([=] { wordEvents::connectionsClaim(computer, 0); }) << "";
+    QTest::newRow("Memory pair") << 2 << F([=] { wordEvents::memoryPair(ben, 8); }) << "ben|2|der Zoo (1)|der Bär|seen";
+    QTest::newRow("Snap") << 1 << F([=] { wordEvents::snapCorrect(ben, 1); }) << "ben|1|der Zoo (1)|der Tiger|seen";
+    QTest::newRow("Millionär right") << 5 << F([] { wordEvents::millionaireAnswer(3, true); })
+                                     << "anna|5|der Zoo (1)|die Giraffe|right";
+    QTest::newRow("Millionär wrong") << 5 << F([] { wordEvents::millionaireAnswer(3, false); })
+                                     << "anna|5|der Zoo (1)|die Giraffe|wrong";
+    QTest::newRow("Galgen solved") << 6 << F([] { wordEvents::hangmanWord(4, true); })
+                                   << "anna|6|der Zoo (1)|das Zebra|right";
+    QTest::newRow("Galgen lost") << 6 << F([] { wordEvents::hangmanWord(4, false); })
+                                 << "anna|6|der Zoo (1)|das Zebra|wrong";
+    QTest::newRow("Puzzlespiel first attempt") << 7 << F([] { wordEvents::jigsawPicture(5, 1, false); })
+                                               << "anna|7|der Zoo (1)|der Affe|right";
+    QTest::newRow("Puzzlespiel third attempt") << 7 << F([] { wordEvents::jigsawPicture(5, 3, false); })
+                                               << "anna|7|der Zoo (1)|der Affe|right";
+    QTest::newRow("Puzzlespiel fourth attempt") << 7 << F([] { wordEvents::jigsawPicture(5, 4, false); })
+                                                << "anna|7|der Zoo (1)|der Affe|seen";
+    QTest::newRow("Puzzlespiel written in") << 7 << F([] { wordEvents::jigsawPicture(5, 11, true); })
+                                            << "anna|7|der Zoo (1)|der Affe|wrong";
+}
+
+void TestWordEvents::whatCounts()
+{
+    QFETCH(int, game);
+    QFETCH(std::function<void()>, judge);
+    QFETCH(QString, event);
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    loadZoo();
+    appState().TopicIndex = int16_t(TopicCatalogue::indexOf(QStringLiteral("der Zoo (1)")));
+    appState().TopicTitle = QStringLiteral("der Zoo"); // as the one-player games show it
+    appState().CurrentGame = int16_t(game);
+    appState().CurrentLearner = QStringLiteral("Anna");
+    const QString mediaPath = appState().MediaPath;
+    judge();
+    QCOMPARE(events(), event.isEmpty() ? QStringList() : QStringList{event});
+    QCOMPARE(appState().MediaPath, mediaPath); // "Noch einmal" still plays what it played
+    // The word's picture, kept for the progress window.
+    if (!event.isEmpty()) {
+        const int word = int(std::find(appState().Words.begin(), appState().Words.end(), event.section(u'|', 3, 3))
+                             - appState().Words.begin());
+        QCOMPARE(record::words(event.section(u'|', 0, 0)).value(0).picture,
+                 fixtureDir() + QStringLiteral("Pictures/zoo1/zoo1%1.jpg").arg(word));
+    }
+}
+
+void TestWordEvents::guessingRecordsThePersonWhoAnswers_data()
+{
+    QTest::addColumn<bool>("two");
+    QTest::newRow("two children") << true;
+    QTest::newRow("against the computer") << false;
+}
+
+void TestWordEvents::guessingRecordsThePersonWhoAnswers()
+{
+    QFETCH(bool, two);
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    setPlayers(two);
+    loadZoo();
+    appState().CurrentGame = 4;
+    Guessing& g = ui::screen<Guessing>();
+    g.show();
+    g.startUp();
+    for (int n = 0; n < 9; ++n)
+        rig.random.push(n / 9.0 + 0.01);
+    g.Command1->click();
+    // Anna names the first picture, der Löwe; then Ben misses der Tiger, or the computer types.
+    g.TextBox->setText(QStringLiteral("der Löwe"));
+    g.Command12->click();
+    rig.advance(1800);
+    g.Command10->click();
+    if (two) {
+        g.TextBox->setText(QStringLiteral("der"));
+        g.Command12->click();
+    } else {
+        while (g.Timer4->isArmed())
+            rig.advance(100);
+    }
+    rig.advance(1800);
+    QStringList expected{"anna|4|der Zoo (1)|der Löwe|right"};
+    if (two)
+        expected << "ben|4|der Zoo (1)|der Tiger|wrong";
+    QCOMPARE(events(), expected);
+}
+
+void TestWordEvents::ticktacktoeRecordsFreeSquaresOnly()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    setPlayers(true);
+    loadZoo();
+    auto& c = static_cast<Connections&>(enterGame(3));
+    c.show();
+    c.stopHandler();
+    for (int round = 0; round < 2; ++round) // square i pictures word i, and so does word box i
+        for (int n = 0; n < 9; ++n)
+            rig.random.push(n / 9.0 + 0.01);
+    c.Command1->click();
+    auto take = [&](int word) {
+        QTest::mouseClick(c.WordBox[word], Qt::LeftButton);
+        rig.advance(1800);
+    };
+    take(4); // Anna
+    take(4); // Ben clicks Anna's word: counts nothing, and he chooses again
+    take(0);
+    QCOMPARE(events(), (QStringList{"anna|3|der Zoo (1)|das Zebra|right", "ben|3|der Zoo (1)|der Löwe|right"}));
+}
+
+void TestWordEvents::aFullDiskNeverStopsAGame()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    // SQLite's own "database or disk is full": the file may not grow by a page.
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("lexikatz-record")));
+    QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+    QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+    // Filled up by an earlier game: its one message of the run has come.
+    for (int i = 0; i < 1000 && rig.messages.isEmpty(); ++i)
+        record::add(QStringLiteral("Clara"), 5, QStringLiteral("der Zoo (1)"), QString(200, u'x') + QString::number(i),
+                    QString(), record::Outcome::Right);
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY(rig.messages[0].contains(QStringLiteral("cannot be saved")));
+    const QStringList kept = events();
+    setPlayers(true);
+    loadZoo();
+    appState().CurrentGame = 4;
+    Guessing& g = ui::screen<Guessing>();
+    g.show();
+    g.startUp();
+    for (int n = 0; n < 9; ++n)
+        rig.random.push(n / 9.0 + 0.01);
+    g.Command1->click();
+    for (const char* answer : {"der Löwe", "der Tiger", "der", "der Affe"}) {
+        g.TextBox->setText(QString::fromUtf8(answer));
+        g.Command12->click();
+        rig.advance(1800);
+        QVERIFY(!g.Command10->isHidden()); // judged; the next turn waits for Weiter
+        g.Command10->click();
+    }
+    QCOMPARE(appState().PointsA + appState().PointsB, 2);
+    QCOMPARE(events(), kept);
+    QCOMPARE(rig.messages.size(), 1); // no further word about it
+}
+
+void TestWordEvents::millionaireRecordsTheQuestionsWord()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    appState().CurrentLearner = QStringLiteral("Anna");
+    auto& m = static_cast<Millionaire&>(enterGame(5));
+    m.startKick()->arm();
+    m.show();
+    rig.advance(20);
+    rig.onModal<WinGame>([](WinGame& d) { d.Command1->click(); });
+    auto question = [&](int picture) {
+        rig.random.push(topicDraw(QStringLiteral("der Zoo (1)")));
+        for (int w : {picture, (picture + 1) % 9, (picture + 2) % 9, (picture + 3) % 9})
+            rig.random.push(wordDraw(w));
+        for (int b = 0; b < 4; ++b)
+            rig.random.push((b + 0.5) / 4);
+    };
+    question(6);
+    m.Command1->click();
+    rig.advance(3 * 1700);
+    QTest::mouseClick(m.AnswerBox[m.rules().RightBox], Qt::LeftButton);
+    rig.advance(2700);
+    // The next topic may not be the last one: Vögel.
+    rig.random.push(topicDraw(QStringLiteral("Vögel")));
+    for (int w : {2, 3, 4, 5})
+        rig.random.push(wordDraw(w));
+    for (int b = 0; b < 4; ++b)
+        rig.random.push((b + 0.5) / 4);
+    m.Command9->click();
+    rig.advance(3 * 1700);
+    QTest::mouseClick(m.AnswerBox[(m.rules().RightBox + 1) % 4], Qt::LeftButton);
+    rig.advance(2700 + 2000);
+    QCOMPARE(events(), (QStringList{"anna|5|der Zoo (1)|das Nashorn|right", "anna|5|Vögel|die Eule|wrong"}));
+}
+
+void TestWordEvents::hangmanRecordsTheWordSolvedOrNot_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("solved") << "DERLOWE" << "right";
+    QTest::newRow("hanged") << "QXJYVKPZ" << "wrong";
+}
+
+void TestWordEvents::hangmanRecordsTheWordSolvedOrNot()
+{
+    QFETCH(QString, letters);
+    QFETCH(QString, outcome);
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    appState().CurrentLearner = QStringLiteral("Anna");
+    rig.onModal<WinGame>([](WinGame& d) { d.Command1->click(); });
+    auto& h = static_cast<Hangman&>(enterGame(6));
+    h.show();
+    h.startKick()->arm();
+    rig.advance(20);
+    rig.random.push(topicDraw(QStringLiteral("der Zoo (1)")));
+    rig.random.push(wordDraw(0));
+    h.Command1->click();
+    for (QChar c : letters) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(h.HangmanFrame, &press);
+        rig.advance(900);
+    }
+    rig.advance(5000);
+    QCOMPARE(events(), QStringList{"anna|6|der Zoo (1)|der Löwe|" + outcome});
+}
+
+QTEST_MAIN(TestWordEvents)
+#include "tst_word_events.moc"
