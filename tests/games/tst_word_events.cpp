@@ -217,7 +217,7 @@ void TestWordEvents::aFullDiskNeverStopsAGame()
         QVERIFY(!g.Command10->isHidden()); // judged; the next turn waits for Weiter
         g.Command10->click();
     }
-    QCOMPARE(appState().PointsA + appState().PointsB, 2);
+    QCOMPARE(g.Rules.PointsA + g.Rules.PointsB, 2);
     QCOMPARE(events(), kept);
     QCOMPARE(rig.messages.size(), 1); // no further word about it
 }
