@@ -13,6 +13,7 @@
 
 #include "state/AppState.h"
 #include "ui/DialogFrame.h"
+#include "ui/Scale.h"
 #include "ui/System.h"
 #include "ui/Twips.h"
 #include "wordsets/TopicCatalogue.h"
@@ -138,7 +139,7 @@ Progress::Progress()
     connect(Timer1, &ui::Timer::tick, this, &Progress::opening);
 
     ui::sizeAndCentre(this, 13560, 9735);
-    setFixedSize(size());
+    ui::setFixedTwipSize(this, 13560, 9735);
 }
 
 void Progress::opening()

@@ -7,6 +7,7 @@
 #include "state/Record.h"
 #include "state/Settings.h"
 #include "ui/DialogFrame.h"
+#include "ui/Scale.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/System.h"
@@ -42,7 +43,7 @@ ChooseLearner::ChooseLearner()
     Timer1 = new ui::Timer(this, 20);
     connect(Timer1, &ui::Timer::tick, this, &ChooseLearner::opening);
     ui::sizeAndCentre(this, 4815, 2535);
-    setFixedSize(size());
+    ui::setFixedTwipSize(this, 4815, 2535);
 }
 
 void ChooseLearner::opening()
