@@ -293,13 +293,13 @@ QImage menuPicture()
     hills(p, w, h);
     title(p, QRectF(250, 30, 440, 120));
     cat(p, QPointF(355, 250), 1.1, true);
-    // A book and letters around the cat; the lower corners stay free for the three buttons.
-    drawEmoji(p, QStringLiteral("📚"), QPointF(480, 600), 80);
+    // A book and letters around the cat; the bottom row of buttons, up to x = 570, stays free.
+    drawEmoji(p, QStringLiteral("📚"), QPointF(682, 602), 72);
     drawEmoji(p, QStringLiteral("🎈"), QPointF(800, 430), 90);
-    drawEmoji(p, QStringLiteral("🌷"), QPointF(740, 600), 50);
+    drawEmoji(p, QStringLiteral("🌷"), QPointF(770, 600), 50);
     drawEmoji(p, QStringLiteral("🌼"), QPointF(860, 620), 46);
     drawEmoji(p, QStringLiteral("🦋"), QPointF(130, 420), 60);
-    drawEmoji(p, QStringLiteral("🍎"), QPointF(610, 610), 56);
+    drawEmoji(p, QStringLiteral("🍎"), QPointF(603, 614), 50);
     const struct { const char* ch; QPointF at; QColor c; } letters[] = {
         {"A", {270, 300}, QColor(230, 60, 60)}, {"B", {640, 330}, QColor(40, 120, 220)},
         {"C", {660, 470}, QColor(60, 170, 60)}, {"Ä", {280, 420}, QColor(250, 150, 20)},
