@@ -123,6 +123,21 @@ void TestWordEvents::whatCounts()
     }
 }
 
+// Rate mal ! begun on the zoo with its pictures in order, Anna against Ben or the computer.
+static Guessing& begunGuessing(TestRig& rig, bool two)
+{
+    setPlayers(two);
+    loadZoo();
+    appState().CurrentGame = 4;
+    Guessing& g = ui::screen<Guessing>();
+    g.show();
+    g.startUp();
+    for (int n = 0; n < 9; ++n)
+        rig.random.push(n / 9.0 + 0.01);
+    g.Command1->click();
+    return g;
+}
+
 void TestWordEvents::guessingRecordsThePersonWhoAnswers_data()
 {
     QTest::addColumn<bool>("two");
@@ -135,15 +150,7 @@ void TestWordEvents::guessingRecordsThePersonWhoAnswers()
     QFETCH(bool, two);
     TestRig rig(fixtureDir());
     Recorded rec;
-    setPlayers(two);
-    loadZoo();
-    appState().CurrentGame = 4;
-    Guessing& g = ui::screen<Guessing>();
-    g.show();
-    g.startUp();
-    for (int n = 0; n < 9; ++n)
-        rig.random.push(n / 9.0 + 0.01);
-    g.Command1->click();
+    Guessing& g = begunGuessing(rig, two);
     // Anna names the first picture, der Löwe; then Ben misses der Tiger, or the computer types.
     g.TextBox->setText(QStringLiteral("der Löwe"));
     g.Command12->click();
@@ -201,15 +208,7 @@ void TestWordEvents::aFullDiskNeverStopsAGame()
     QCOMPARE(rig.messages.size(), 1);
     QVERIFY(rig.messages[0].contains(QStringLiteral("cannot be saved")));
     const QStringList kept = events();
-    setPlayers(true);
-    loadZoo();
-    appState().CurrentGame = 4;
-    Guessing& g = ui::screen<Guessing>();
-    g.show();
-    g.startUp();
-    for (int n = 0; n < 9; ++n)
-        rig.random.push(n / 9.0 + 0.01);
-    g.Command1->click();
+    Guessing& g = begunGuessing(rig, true);
     for (const char* answer : {"der Löwe", "der Tiger", "der", "der Affe"}) {
         g.TextBox->setText(QString::fromUtf8(answer));
         g.Command12->click();
