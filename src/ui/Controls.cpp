@@ -136,8 +136,9 @@ void followWindowState(const QWidget* from, QWidget* to)
     // Two screens that follow their size take each other's place as well: the next screen
     // stands where the last one stood, as large.
     if (!(s & handed) && followsItsSize(from) && followsItsSize(to)) {
-        to->resize(from->size());
-        to->move(from->pos());
+        // By the client area: a window that was hidden may not know its frame, and placing it
+        // by its frame's corner would then put its client where the other's frame was.
+        to->setGeometry(from->geometry());
         followWindowSize(to);
     }
     to->setWindowState((to->windowState() & ~(handed | Qt::WindowMinimized)) | (s & handed));
