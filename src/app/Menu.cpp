@@ -398,8 +398,19 @@ void Menu::fitWindowToState()
 void Menu::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        fitWindowToState();
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() & large) && windowState() == Qt::WindowNoState) {
+        // Back from the whole screen: the window manager puts the menu back where it stood. Fixed
+        // while it still covers the screen, the menu would stay in the screen's corner, so its
+        // size is fixed once it is back.
+        if (size() != normalSize_) {
+            refitWhenBack_ = true;
+            return;
+        }
+    }
+    fitWindowToState();
 }
 
 QRegion Menu::margins() const { return QRegion(rect()).subtracted(Background->geometry()); }
@@ -467,6 +478,10 @@ void Menu::paintEvent(QPaintEvent*)
 
 void Menu::resizeEvent(QResizeEvent*)
 {
+    if (refitWhenBack_ && windowState() == Qt::WindowNoState) {
+        refitWhenBack_ = false;
+        fitWindowToState();
+    }
     ui::centreBackground(this, Background);
     update();
 }

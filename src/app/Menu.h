@@ -90,6 +90,7 @@ private:
     std::array<QRect, 4> quarterTw_{};   // each quarter on Background, twips
     std::array<QPoint, 4> pictureTw_{};  // Picture1(i) inside its quarter, twips
     QSize normalSize_;
+    bool refitWhenBack_ = false; // the normal state's fixed size waits for the window's return
     bool coverShowing_ = false;
     ui::ElapsedSteps coverSteps_;
 };
