@@ -3,7 +3,9 @@
 // Shared set-up of the topic game tests: players, a loaded word set, and dialogs answered the way
 // a player would answer them.
 #include "TestSupport.h"
+#include "games/topic/Guessing.h"
 #include "state/AppState.h"
+#include "ui/Screens.h"
 #include "players/ResultDialogs.h"
 #include "wordsets/WordSet.h"
 
@@ -21,6 +23,18 @@ inline void loadZoo()
 {
     appState().TopicTitle = QStringLiteral("der Zoo (1)");
     LoadTopic();
+}
+
+// Rate mal ! with players and the zoo, at the button bar as its start-up leaves it.
+inline Guessing& readyGuessing(bool two)
+{
+    setPlayers(two);
+    loadZoo();
+    appState().CurrentGame = 4;
+    Guessing& g = ui::screen<Guessing>();
+    g.show();
+    g.startUp();
+    return g;
 }
 
 // What the result dialogs showed, and their buttons pressed.

@@ -65,7 +65,7 @@ struct Game {
     } dialog;
     int dialogs = 0;
 
-    explicit Game(bool two) : g(ready(two))
+    explicit Game(bool two) : g(readyGuessing(two))
     {
         rig.onModal<WinGame>([this](WinGame& d) {
             ++dialogs;
@@ -75,16 +75,6 @@ struct Game {
             d.Command1->click();
         });
         dialog.leftBefore = ui::screen<WinGame>().x();
-    }
-    static Guessing& ready(bool two)
-    {
-        setPlayers(two);
-        loadZoo();
-        appState().CurrentGame = 4;
-        Guessing& g = ui::screen<Guessing>();
-        g.show();
-        g.startUp();
-        return g;
     }
     void begin(const QList<int>& order = InTurn)
     {

@@ -126,12 +126,7 @@ void TestWordEvents::whatCounts()
 // Rate mal ! begun on the zoo with its pictures in order, Anna against Ben or the computer.
 static Guessing& begunGuessing(TestRig& rig, bool two)
 {
-    setPlayers(two);
-    loadZoo();
-    appState().CurrentGame = 4;
-    Guessing& g = ui::screen<Guessing>();
-    g.show();
-    g.startUp();
+    Guessing& g = readyGuessing(two);
     for (int n = 0; n < 9; ++n)
         rig.random.push(n / 9.0 + 0.01);
     g.Command1->click();
