@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's list of ten huge photographs: how long opening it takes and how much memory the
 // program holds while its pictures are shown, for pictures just under the size limit and for
-// pictures over it (refused at once). Prints figures; asserts nothing.
+// pictures over it (refused at once). Then a list of 101 one-colour PNGs of the largest size
+// allowed: small files whose every picture a full decode would cost a fifth of a second.
+// Prints figures; asserts nothing.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -84,6 +86,45 @@ void measure(int side)
                 t.nsecsElapsed() / 1e6, residentKb() / 1024, (residentKb() - before) / 1024);
 }
 
+// 101 PNGs of 4096 x 4096 pixels in one colour (about 50 KB each), and a list of their words.
+void measureManyPngs()
+{
+    QTemporaryDir dir;
+    QImage image(ui::LargestPictureSide, ui::LargestPictureSide, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const QString first = dir.path() + QStringLiteral("/Viele0.jpg");
+    image.save(first, "PNG");
+    QString words;
+    for (int i = 0; i < 101; ++i) {
+        if (i > 0)
+            QFile::copy(first, dir.path() + QStringLiteral("/Viele%1.jpg").arg(i));
+        words += QStringLiteral("Wort%1\n").arg(i);
+    }
+    QFile list(dir.path() + QStringLiteral("/Viele.txt"));
+    list.open(QIODevice::WriteOnly);
+    list.write(words.toLatin1());
+    list.close();
+    std::printf("  101 PNGs of %d x %d, %lld KB each\n", ui::LargestPictureSide, ui::LargestPictureSide,
+                QFile(first).size() / 1024);
+    const long before = residentKb();
+    appState().WordFilePath = list.fileName();
+    QElapsedTimer t;
+    t.start();
+    const bool loaded = LoadUserWordFile();
+    std::printf("  open the list: %.0f ms (%s), resident %ld MB (%+ld MB)\n", t.nsecsElapsed() / 1e6,
+                loaded ? "loaded" : "refused", residentKb() / 1024, (residentKb() - before) / 1024);
+    if (!loaded)
+        return;
+    QWidget window;
+    window.resize(934, 704);
+    ui::Label box(&window);
+    box.resize(250, 180);
+    t.restart();
+    ui::loadPicture(&box, appState().UserFileDir + QStringLiteral("Viele%1.jpg").arg(appState().PictureNumber[0]),
+                    ui::Fit::Stretch);
+    std::printf("  show one picture: %.0f ms\n", t.nsecsElapsed() / 1e6);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,5 +141,7 @@ int main(int argc, char** argv)
     measure(4000);
     std::printf("pictures over the limit:\n");
     measure(5600);
+    std::printf("a list of 101 PNGs at the limit:\n");
+    measureManyPngs();
     return 0;
 }

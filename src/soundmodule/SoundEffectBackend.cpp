@@ -4,6 +4,7 @@
 // the menu's first frame.
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
@@ -32,6 +33,11 @@ public:
             haveDevice_ = !QMediaDevices::defaultAudioOutput().isNull();
         }
         if (!haveDevice_)
+            return;
+        // Checked once more where the sound system reads the file: it reads all of it, and a pipe
+        // that took the file's name since the check would hold its loading up for ever.
+        const QFileInfo file(path);
+        if (!file.isFile() || file.size() > MaxRecordingBytes)
             return;
         if (!effect_) {
             effect_ = new QSoundEffect;

@@ -8,6 +8,7 @@
 #include <QLibrary>
 
 #include "state/AppState.h"
+#include "ui/Files.h"
 
 struct QtSoundBackend::Impl {
     bool loaded = false;
@@ -67,8 +68,8 @@ void installSoundBackend(SoundBackend* b) { installed = b; }
 
 bool isWavFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!ui::openRegularFile(f, path) || f.size() > MaxRecordingBytes)
         return false;
     const QByteArray head = f.read(12);
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";

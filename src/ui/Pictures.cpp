@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ui/Files.h"
 #include "ui/Scale.h"
 #include "ui/Twips.h"
 
@@ -27,24 +28,33 @@ QCache<QString, QPixmap>& readPictures()
 } // namespace
 
 namespace {
-// Opens the reader and says whether the picture's size is one that may be decoded.
-bool openReader(QImageReader& reader, const QString& path)
+// Opens the reader on the file and says whether the picture's size, read from its header, is
+// one that may be decoded. Only an ordinary file is opened: a pipe would wait for ever.
+bool openReader(QImageReader& reader, QFile& file, const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !openRegularFile(file, path))
         return false;
-    reader.setFileName(path);
-    reader.setDecideFormatFromContent(true);
+    reader.setDevice(&file);
     if (!reader.canRead())
         return false;
     const QSize size = reader.size();
     return !size.isValid() || (size.width() <= LargestPictureSide && size.height() <= LargestPictureSide);
 }
+
+// The formats a list's pictures come in; others (a vector drawing, a program's icon) are no
+// photograph of a word.
+bool isPictureFormat(const QByteArray& format)
+{
+    static const QList<QByteArray> formats{"jpeg", "jpg", "png", "bmp", "gif", "webp"};
+    return formats.contains(format.toLower());
+}
 } // namespace
 
 QPixmap readPicture(const QString& path, QSize bound, double factor)
 {
+    QFile file;
     QImageReader reader;
-    if (!openReader(reader, path))
+    if (!openReader(reader, file, path))
         return {};
     const QSize size = reader.size();
     QSize wanted = size;
@@ -81,34 +91,38 @@ QPixmap readPicture(const QString& path, QSize bound, double factor)
 
 bool pictureLoads(const QString& path)
 {
+    // The header alone: its format and its size. Decoding the picture here would cost a list of
+    // large PNGs a fifth of a second for each; a picture whose data is broken after a good
+    // header shows an empty box when its turn comes.
+    QFile file;
     QImageReader reader;
-    if (!openReader(reader, path))
+    if (!openReader(reader, file, path) || !isPictureFormat(reader.format()))
         return false;
-    // Decoding a small version finds a broken file as surely as the whole picture would.
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > 64 || size.height() > 64))
-        reader.setScaledSize(size.scaled(QSize(64, 64), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return !reader.read().isNull();
+    return size.isValid() && !size.isEmpty();
 }
 
 bool loadPicture(QLabel* box, const QString& path, Fit fit)
 {
-    // Decoded at the size it is shown: the box's own size when stretched, otherwise no more than
-    // its window can show.
+    // Decoded at the size it is shown, in the screen's own pixels (twice the window's on a screen
+    // of 200 %): the box's own size when stretched, otherwise no more than its window can show.
     const QWidget* window = box->window();
-    const QSize bound = fit == Fit::Stretch ? box->size() : window && window != box ? window->size() : QSize();
-    QPixmap pix = readPicture(path, bound, fit == Fit::Stretch ? 1.0 : scaleOf(box));
+    const double ratio = std::max(1.0, box->devicePixelRatioF());
+    const QSize bound = fit == Fit::Stretch ? box->size() * ratio : window && window != box ? window->size() * ratio : QSize();
+    // A stretched picture is drawn into its box by the label, in the screen's pixels too.
+    QPixmap pix = readPicture(path, bound, fit == Fit::Stretch ? 1.0 : scaleOf(box) * ratio);
     if (pix.isNull()) {
         clearPicture(box);
         return false;
     }
+    pix.setDevicePixelRatio(ratio);
     box->setProperty(PathProperty, path);
     box->setProperty(FitProperty, int(fit));
     switch (fit) {
     case Fit::Natural:
         box->setScaledContents(false);
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        box->resize(pix.size());
+        box->resize(pix.deviceIndependentSize().toSize());
         break;
     case Fit::Stretch:
         box->setScaledContents(true);

@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PipeWatch.h"
 #include "TestSupport.h"
 #include "ui/Controls.h"
+#include "ui/Files.h"
 #include "ui/Pictures.h"
 #include "ui/Random.h"
 #include "ui/Timer.h"
@@ -26,6 +28,8 @@ private slots:
     void randomBelowUsesIntegerPart();
     void pictureLoadingReportsFailure();
     void hugePicturesDecodedSmallOrRefused();
+    void picturesFromPipesNeverOpened();
+    void filesInsideAFolder();
     void lateTicksKeepTheBeatAndStepsCatchUp();
     void doubleClickIsOneClick();
 };
@@ -204,6 +208,59 @@ void TestUi::hugePicturesDecodedSmallOrRefused()
     QVERIFY(!ui::pictureLoads(dir.path() + "/wide.jpg"));
     QVERIFY(!ui::loadPicture(&box, dir.path() + "/wide.jpg", ui::Fit::Stretch));
     QVERIFY(ui::readPicture(dir.path() + "/wide.jpg").isNull());
+}
+
+// A pipe named like a picture would hold the program up as soon as it is opened: it is never
+// opened, by any of the ways a picture is read.
+void TestUi::picturesFromPipesNeverOpened()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("Tiere0.jpg"));
+    PipeWatch watch(pipe);
+    QVERIFY(watch.made());
+    QLabel box;
+    box.resize(250, 180);
+    QVERIFY(!ui::isRegularFile(pipe));
+    QVERIFY(!ui::pictureLoads(pipe));
+    QVERIFY(ui::readPicture(pipe).isNull());
+    QVERIFY(!ui::loadPicture(&box, pipe, ui::Fit::Stretch));
+    QFile file;
+    QVERIFY(!ui::openRegularFile(file, pipe));
+    QVERIFY(!file.isOpen());
+    // Nor through a link to it.
+    QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("link.jpg"))));
+    QVERIFY(!ui::pictureLoads(dir.filePath(QStringLiteral("link.jpg"))));
+    QVERIFY2(!watch.opened(), "the pipe was opened");
+    QVERIFY(!ui::pictureLoads(QStringLiteral("/dev/zero")));
+}
+
+void TestUi::filesInsideAFolder()
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("liste"));
+    QVERIFY(QDir().mkpath(list + QStringLiteral("/Bilder")));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("listen"))));
+    QFile(dir.filePath(QStringLiteral("aussen.jpg"))).open(QIODevice::WriteOnly);
+    QFile(list + QStringLiteral("/innen.jpg")).open(QIODevice::WriteOnly);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("aussen.jpg")), list + QStringLiteral("/raus.jpg")));
+    QVERIFY(QFile::link(list + QStringLiteral("/innen.jpg"), list + QStringLiteral("/Bilder/drin.jpg")));
+    QVERIFY(QFile::link(dir.path(), list + QStringLiteral("/oben")));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("nirgends.jpg")), list + QStringLiteral("/tot.jpg")));
+    const QString in = list + u'/';
+    QVERIFY(ui::liesInside(list + QStringLiteral("/innen.jpg"), in));
+    QVERIFY(ui::liesInside(list + QStringLiteral("/Bilder/drin.jpg"), in));
+    QVERIFY(ui::liesInside(list + QStringLiteral("/Bilder/fehlt.jpg"), in));
+    QVERIFY(ui::liesInside(list + QStringLiteral("/fehlt/auch/fehlt.jpg"), list)); // with or without its separator
+    QVERIFY(!ui::liesInside(list + QStringLiteral("/raus.jpg"), in));
+    QVERIFY(!ui::liesInside(list + QStringLiteral("/oben/aussen.jpg"), in));
+    QVERIFY(!ui::liesInside(list + QStringLiteral("/oben/fehlt.jpg"), in));
+    QVERIFY(!ui::liesInside(list + QStringLiteral("/tot.jpg"), in)); // a link to nothing outside
+    QVERIFY(QFile::link(list + QStringLiteral("/Bilder/kommt.jpg"), list + QStringLiteral("/bald.jpg")));
+    QVERIFY(ui::liesInside(list + QStringLiteral("/bald.jpg"), in)); // and inside
+    QVERIFY(!ui::liesInside(dir.filePath(QStringLiteral("aussen.jpg")), in));
+    // A folder whose name begins like the list's folder is another folder.
+    QVERIFY(!ui::liesInside(dir.filePath(QStringLiteral("listen/x.jpg")), in));
+    QVERIFY(!ui::liesInside(QStringLiteral("/etc/passwd"), in));
 }
 
 // A clock whose ticks the test delivers late, as a busy machine does.
