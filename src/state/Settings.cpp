@@ -1,19 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/Settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QWidget>
+#include <cstdio>
 
 #include "state/AppState.h"
+#include "ui/Files.h"
+#include "ui/System.h"
 
 namespace {
 bool storeOn = false;
+// The settings file is neither read nor written in this run (it is no ordinary file, and it
+// could not be moved aside).
+bool storeBlocked = false;
 
-// ~/.config/Lexikatz/Lexikatz.conf
-QSettings store() { return QSettings(QStringLiteral("Lexikatz"), QStringLiteral("Lexikatz")); }
+// ~/.config/Lexikatz/Lexikatz.conf, where QSettings keeps the settings of this program. Named
+// here, so that it is checked before QSettings opens it, and so that no other file (the
+// organisation's, the system's) is read beside it.
+QString storePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Lexikatz/Lexikatz.conf");
+}
+
+// Moves the settings file aside under a dated name, unopened; returns the new name, or "" when
+// it could not be moved.
+QString moveAside(const QString& file)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString aside = QFileInfo(file).path() + QStringLiteral("/Lexikatz-damaged-") + stamp + QStringLiteral(".conf");
+    // rename() itself, which never opens the file (a copy would read a pipe).
+    return std::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) == 0 ? aside : QString();
+}
+
+// A settings file that is no ordinary file (a pipe would hold the start up for ever, a device
+// may never end) is moved aside unread, with one message. False when the store cannot be used.
+bool checkStoreFile()
+{
+    if (storeBlocked)
+        return false;
+    const QString path = storePath();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (ui::isRegularFile(path))
+        return true;
+    const QString aside = moveAside(path);
+    if (aside.isEmpty()) {
+        storeBlocked = true;
+        ui::warn(QStringLiteral("The settings file %1 is not an ordinary file. The usual settings are used, and none are saved.")
+                     .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    ui::warn(QStringLiteral("The settings file is not an ordinary file. It has been moved aside as \"%1\", and the usual settings are used.")
+                 .arg(QDir::toNativeSeparators(aside)));
+    return true;
+}
+
+// Junk in the file (a disk fault, another program's bytes): Qt would read the keys before it
+// and quietly drop those after it at the next save. What the program writes is UTF-8 text
+// without control characters other than line ends.
+bool looksDamaged(const QString& path)
+{
+    QFile file;
+    if (!ui::openRegularFile(file, path))
+        return false;
+    const QByteArray bytes = file.readAll();
+    for (char c : bytes)
+        if ((uchar(c) < 0x20 && c != '\n' && c != '\r' && c != '\t') || c == 0x7F)
+            return true;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError();
+}
+
+QSettings store() { return QSettings(storePath(), QSettings::IniFormat); }
 
 template <class T>
 void readBool(QSettings& st, const char* key, T& field)
@@ -42,6 +108,19 @@ void loadSettings()
 {
     if (!storeOn)
         return;
+    storeBlocked = false;
+    if (!checkStoreFile())
+        return;
+    const QString path = storePath();
+    if (QFileInfo::exists(path) && looksDamaged(path)) {
+        const QString aside = moveAside(path);
+        if (aside.isEmpty())
+            storeBlocked = true;
+        ui::warn(aside.isEmpty() ? QStringLiteral("The settings were damaged. The usual settings are used, and none are saved.")
+                                 : QStringLiteral("The settings were damaged. They have been kept as \"%1\", and the usual settings are used.")
+                                       .arg(QDir::toNativeSeparators(aside)));
+        return;
+    }
     QSettings st = store();
     AppState& s = appState();
     readBool(st, "sound/effects", s.SoundEffectsOn);
@@ -78,7 +157,7 @@ void loadSettings()
 
 void saveSettings()
 {
-    if (!storeOn)
+    if (!storeOn || !checkStoreFile())
         return;
     QSettings st = store();
     const AppState& s = appState();
@@ -106,7 +185,7 @@ void saveSettings()
 WindowPlacement loadWindowPlacement()
 {
     WindowPlacement p;
-    if (!storeOn)
+    if (!storeOn || !checkStoreFile())
         return p;
     QSettings st = store();
     const QSize size = st.value(QStringLiteral("window/size")).toSize();
@@ -123,7 +202,7 @@ WindowPlacement loadWindowPlacement()
 
 void saveWindowPlacement(const QWidget* window)
 {
-    if (!storeOn)
+    if (!storeOn || !checkStoreFile())
         return;
     const Qt::WindowStates s = window->windowState();
     QSettings st = store();

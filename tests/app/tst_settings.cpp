@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PipeWatch.h"
 #include "TestSupport.h"
 #include "state/AppState.h"
 #include "app/Main.h"
@@ -46,6 +47,9 @@ private slots:
     void switchedOffStoreWritesNothing();
     void windowSizeAndStateSurviveARestart_data();
     void windowSizeAndStateSurviveARestart();
+    void pipeAsSettingsFileMovedAside();
+    void damagedFileMovedAside_data();
+    void damagedFileMovedAside();
 };
 
 void TestSettings::init()
@@ -168,7 +172,7 @@ void TestSettings::andereStartsInDocumentsThenInTheLastFolder()
     // A folder that is gone: Documents again.
     QVERIFY(QDir(lists).removeRecursively());
     chooser.loadEntry(78);
-    const QString head = QStringLiteral("Open|Text Files (*.txt);;KVTML Files (*.kvtml)|");
+    const QString head = QStringLiteral("Open|Text Files (*.txt);;KVTML Files (*.kvtml);;Tabellen (*.csv *.tsv)|");
     QCOMPARE(rig.fileDialogs, QStringList({head + documents(), head + lists, head + documents()}));
 }
 
@@ -227,6 +231,103 @@ void TestSettings::windowSizeAndStateSurviveARestart()
     if (shown.isValid())
         QCOMPARE(GameScreen::current()->size(), shown);
     ui::destroyScreens();
+}
+
+namespace {
+// The files kept aside in the settings folder.
+QStringList keptAside()
+{
+    return QDir(QFileInfo(configFile()).path()).entryList({QStringLiteral("Lexikatz-damaged-*.conf")}, QDir::AllEntries | QDir::System);
+}
+
+void removeKeptAside()
+{
+    for (const QString& name : keptAside())
+        QFile::remove(QFileInfo(configFile()).path() + u'/' + name);
+}
+} // namespace
+
+// A pipe in the settings file's place would hold the start up until someone writes to it: it is
+// moved aside unread, the usual settings are used and saved afresh.
+void TestSettings::pipeAsSettingsFileMovedAside()
+{
+    TestRig rig;
+    removeKeptAside();
+    {
+        PipeWatch watch(configFile());
+        QVERIFY(watch.made());
+        restart();
+        loadWindowPlacement();
+        QVERIFY2(!watch.opened(), "the pipe was opened");
+    }
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(rig.messages[0].startsWith(QStringLiteral("The settings file is not an ordinary file. It has been moved aside as \"")
+                                        + QDir::toNativeSeparators(QFileInfo(configFile()).path() + QStringLiteral("/Lexikatz-damaged-"))),
+             qPrintable(rig.messages[0]));
+    QCOMPARE(keptAside().size(), 1);
+    QCOMPARE(appState().Difficulty, int16_t(2));
+    appState().Difficulty = 3;
+    saveSettings();
+    QVERIFY(QFileInfo(configFile()).isFile());
+    restart();
+    QCOMPARE(appState().Difficulty, int16_t(3));
+    QCOMPARE(rig.messages.size(), 1);
+    removeKeptAside();
+}
+
+void TestSettings::damagedFileMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("damaged");
+    QByteArray noise;
+    for (int k = 0; k < 200000; ++k)
+        noise += char((k * 7919 + k / 13) % 256);
+    QTest::newRow("random bytes") << noise << true;
+    QTest::newRow("junk between good keys") << QByteArray("[options]\ndifficulty=3\n" + noise.left(5000) + "\n[sound]\nmusic=false\n") << true;
+    QTest::newRow("a NUL byte") << QByteArray("[options]\ndifficulty=3\n\0\n") << true;
+    QTest::newRow("Windows-1252 bytes") << QByteArray("[options]\ndifficulty=3\n[players]\nnameA=J\xfcrgen\n") << true;
+    // What the program writes itself is no damage.
+    QTest::newRow("umlauts in UTF-8") << QByteArray("[options]\ndifficulty=3\n[players]\nnameA=J\xc3\xbcrgen\nnameB=Zo\xc3\xab\n") << false;
+}
+
+// Junk in the settings file (a disk error, another program's bytes) would leave some settings
+// read and lose the rest at the next save: the whole file is kept aside instead, with one
+// message, and the usual settings are used.
+void TestSettings::damagedFileMovedAside()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
+    TestRig rig;
+    removeKeptAside();
+    QDir().mkpath(QFileInfo(configFile()).path());
+    QFile f(configFile());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    restart();
+    if (!damaged) {
+        QCOMPARE(rig.messages, QStringList());
+        QCOMPARE(appState().Difficulty, int16_t(3));
+        QCOMPARE(appState().PlayerNameB, QString::fromUtf8("Zoë"));
+        QVERIFY(keptAside().isEmpty());
+        return;
+    }
+    QCOMPARE(rig.messages.size(), 1);
+    QVERIFY2(rig.messages[0].startsWith(QStringLiteral("The settings were damaged. They have been kept as \"")
+                                        + QDir::toNativeSeparators(QFileInfo(configFile()).path() + QStringLiteral("/Lexikatz-damaged-"))),
+             qPrintable(rig.messages[0]));
+    QCOMPARE(appState().Difficulty, int16_t(2));
+    QVERIFY(appState().MusicSetting);
+    const QStringList aside = keptAside();
+    QCOMPARE(aside.size(), 1);
+    QFile kept(QFileInfo(configFile()).path() + u'/' + aside[0]);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    // Saved afresh, and read without a word the next time.
+    saveSettings();
+    restart();
+    QCOMPARE(rig.messages.size(), 1);
+    removeKeptAside();
 }
 
 int main(int argc, char** argv)
