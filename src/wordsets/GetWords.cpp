@@ -127,12 +127,16 @@ void GetWords::loadEntry(int i)
     if (i == TopicCatalogue::OtherEntry) {
         const int16_t topicBefore = s.TopicIndex;
         s.TopicIndex = -1;
-        // Word files first; the second type shows the vocabulary trainers' KVTML lists.
+        // Word files first; the other types show the vocabulary trainers' KVTML lists and the
+        // tables saved from spreadsheets.
         const QString path = ui::openFileDialog(QStringLiteral("Open"),
-                                                QStringLiteral("Text Files (*.txt);;KVTML Files (*.kvtml)"),
+                                                QStringLiteral("Text Files (*.txt);;KVTML Files (*.kvtml);;Tabellen (*.csv *.tsv)"),
                                                 wordListStartFolder());
-        if (path.isEmpty())
-            return; // cancelled: the chooser stays open
+        if (path.isEmpty()) {
+            // Cancelled: the chooser stays open, and the topic that still plays stays chosen.
+            s.TopicIndex = topicBefore;
+            return;
+        }
         // Also a list that fails: its folder is where the teacher mends it and opens it again.
         s.LastListFolder = QFileInfo(path).absolutePath();
         saveSettings();

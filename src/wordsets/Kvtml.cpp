@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include "ui/Files.h"
 #include "wordsets/FieldReader.h"
 
 namespace kvtml {
@@ -37,10 +39,11 @@ bool isGerman(const QString& locale)
     return l == u"de" || l.startsWith(u"de_") || l.startsWith(u"de-");
 }
 
-// A picture or recording named by the list: a path relative to the list's folder, or a file: URL.
-// Paths that climb out of the list's folder, other kinds of address and anything but an
-// ordinary file (a device, a pipe) are refused: they could make the program read what the list
-// has no business with, or wait for ever.
+// A picture or recording named by the list: a path relative to the list's folder, or a file: URL
+// or an absolute path into it. Paths that climb out of the list's folder or lead out of it (by
+// a symbolic link too), other kinds of address and anything but an ordinary file (a device, a
+// pipe) are refused: they could make the program read what the list has no business with, or
+// wait for ever.
 bool resolve(const QString& reference, const QString& dir, QString& path, QString& why)
 {
     QString ref = reference.trimmed();
@@ -78,6 +81,12 @@ bool resolve(const QString& reference, const QString& dir, QString& path, QStrin
         why = QStringLiteral("\"%1\" is not an ordinary file.").arg(ref);
         return false;
     }
+    // Also an absolute path, a file: address or a symbolic link may only lead into the folder.
+    if (!ui::liesInside(path, dir)) {
+        why = QStringLiteral("\"%1\" leads outside the list's folder; pictures and recordings lie in the list's folder or below it.")
+                  .arg(ref);
+        return false;
+    }
     return true;
 }
 
@@ -86,8 +95,13 @@ bool resolve(const QString& reference, const QString& dir, QString& path, QStrin
 bool looksLikeXml(const QByteArray& bytes)
 {
     QByteArray head = bytes.left(512);
-    if (head.startsWith("\xEF\xBB\xBF"))
+    if (head.startsWith("\xEF\xBB\xBF")) {
         head.remove(0, 3);
+    } else if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
+        // Saved as UTF-16 (with its mark, either byte order), as some programs on Windows do.
+        QStringDecoder utf16(head.startsWith("\xFF") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        head = QString(utf16(QByteArrayView(head).sliced(2))).toLatin1();
+    }
     head = head.trimmed();
     return head.startsWith("<?xml") || head.startsWith("<!DOCTYPE") || head.startsWith("<kvtml");
 }

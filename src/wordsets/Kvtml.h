@@ -11,12 +11,14 @@
 
 namespace kvtml {
 
-// Whether the bytes are XML (and so read as KVTML, never as a list of words).
+// Whether the bytes are XML (and so read as KVTML, never as a list of words), in UTF-8 or in
+// UTF-16 with its mark.
 bool looksLikeXml(const QByteArray& bytes);
 // The entries of a KVTML 2.0 file that lies in `dir`, in their order, each with its German text
 // (empty when it has none) and its picture and recording as absolute paths. False, with the
 // reason in plain words, for anything else: no well-formed XML, another format or version,
-// entities or a document type of its own, media outside the file's folder or on a device.
+// entities or a document type of its own, media outside the file's folder (also by a symbolic
+// link) or on a device.
 bool read(const QByteArray& bytes, const QString& dir, QList<wordlist::Entry>& entries, QString& why);
 
 } // namespace kvtml

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "state/AppState.h"
+#include "ui/Files.h"
 #include "ui/Pictures.h"
 #include "ui/Random.h"
 #include "ui/System.h"
-#include "wordsets/Cp1252.h"
 #include "wordsets/WordList.h"
 #include "wordsets/WordSet.h"
 
@@ -55,10 +55,11 @@ bool LoadUserWordFile()
     }
     const QList<wordlist::Entry>& entries = list.entries;
     const int MaxFields = wordlist::MaxWords;
-    // The rest of the program works in Windows-1252, as the lists have always been read.
+    // Every letter as written, also those Windows-1252 lacks (the program's own word file keeps
+    // to Windows-1252; a teacher's list need not).
     QStringList fields;
     for (const wordlist::Entry& e : entries)
-        fields.append(cp1252::decode(cp1252::encode(e.word)));
+        fields.append(e.word);
     // Words keep the number of their place in the file, empty lines included; only real words
     // are drawn and count towards the nine.
     QList<int> usable;
@@ -97,9 +98,21 @@ bool LoadUserWordFile()
     }
     media::indexUserFolder(dir);
     // Every word's picture is checked, not only the nine drawn, so that a list loads the same
-    // way every time.
+    // way every time. Those found by the list's name may be links, which may not lead out of
+    // the list's folder (a KVTML list's own are checked as it is read).
     for (int k : usable) {
-        const QString picture = pictures[k].isEmpty() ? media::userMediaPath(dir, prefix, k, QStringLiteral(".jpg")) : pictures[k];
+        const bool ownPicture = !pictures[k].isEmpty();
+        const QString picture = ownPicture ? pictures[k] : media::userMediaPath(dir, prefix, k, QStringLiteral(".jpg"));
+        const QString sound = sounds[k].isEmpty() ? media::userMediaPath(dir, prefix, k, QStringLiteral(".wav")) : QString();
+        const bool pictureOutside = !ownPicture && !ui::liesInside(picture, dir);
+        if (pictureOutside || (!sound.isEmpty() && !ui::liesInside(sound, dir))) {
+            fail(Invalid, QStringLiteral("Line %1: the %2 \"%3\" (for \"%4\") leads outside the list's folder; pictures and "
+                                         "recordings lie in the list's folder or below it.")
+                              .arg(QString::number(entries[k].line),
+                                   pictureOutside ? QStringLiteral("picture") : QStringLiteral("recording"),
+                                   QFileInfo(pictureOutside ? picture : sound).fileName(), wordAsShown(fields[k])));
+            return false;
+        }
         if (!ui::pictureLoads(picture)) {
             fail(NoPictures, QStringLiteral("%1 (for \"%2\") is missing or cannot be shown, in the folder %3")
                                  .arg(QFileInfo(picture).fileName(), wordAsShown(fields[k]),

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include "ui/Files.h"
 #include "wordsets/Cp1252.h"
 #include "wordsets/FieldReader.h"
 #include "wordsets/Kvtml.h"
@@ -53,6 +54,16 @@ bool isHeaderName(const QString& cell)
         QStringLiteral("vokabel"), QStringLiteral("front"),   QStringLiteral("vorderseite"),
         QStringLiteral("frage"),   QStringLiteral("question")};
     return names.contains(cell.trimmed().toLower());
+}
+
+// Characters a word never needs and the games cannot show: the C0 and C1 controls (a tab among
+// them), and the marks that turn text around or embed it (U+200E/F, U+202A-E, U+2066-9), with
+// which a word could show as another.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+        || (u >= 0x2066 && u <= 0x2069);
 }
 
 QString shortWord(const QString& word)
@@ -194,6 +205,13 @@ QString wordProblem(const Entry& entry)
     if (entry.word.size() > MaxWordLength)
         return QStringLiteral("Line %1: the word \"%2\" has more than %3 letters, too many for the games' word boxes.")
             .arg(line, shortWord(entry.word), QString::number(MaxWordLength));
+    const auto control = std::find_if(entry.word.begin(), entry.word.end(), isControl);
+    if (control != entry.word.end()) {
+        QString shown = entry.word;
+        shown.removeIf(isControl);
+        return QStringLiteral("Line %1: the word \"%2\" holds an invisible control character (U+%3), which the games cannot show.")
+            .arg(line, shortWord(shown.trimmed()), QStringLiteral("%1").arg(control->unicode(), 4, 16, QLatin1Char('0')).toUpper());
+    }
     return QString();
 }
 
@@ -206,7 +224,7 @@ bool read(const QString& path, Read how, List& list, QString& why)
         return false;
     }
     // Devices, pipes and folders are never read: they could make the program wait for ever.
-    if (!info.isFile()) {
+    if (!ui::isRegularFile(path)) {
         why = QStringLiteral("This is not an ordinary file: %1").arg(native(path));
         return false;
     }
@@ -215,8 +233,8 @@ bool read(const QString& path, Read how, List& list, QString& why)
         why = tooLarge;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!ui::openRegularFile(file, path)) {
         why = QStringLiteral("The file cannot be opened: %1").arg(native(path));
         return false;
     }
@@ -241,7 +259,7 @@ bool read(const QString& path, Read how, List& list, QString& why)
         why = QStringLiteral("This is not a text file.");
         return false;
     }
-    if (how == Read::AsKit && isTable(path, text)) {
+    if (isTable(path, text)) {
         list.format = Format::Table;
         list.entries = readTable(text, &list.header);
         return true;

@@ -2,8 +2,8 @@
 #pragma once
 // A teacher's word list as read from its file, before any word is drawn. One reader serves the
 // program's "Andere" and the word-list kit (through lexikatz-read-list), so both read a list
-// alike: the program's own word files, KVTML files (chosen by their content), and for the kit
-// tables exported from spreadsheets and flash-card sites.
+// alike: the program's own word files, KVTML files (chosen by their content), and tables
+// exported from spreadsheets and flash-card sites.
 #include <QList>
 #include <QString>
 
@@ -34,15 +34,16 @@ struct List {
     QString header;          // a table's header line, left out of the words
 };
 
+// Both read word files, KVTML files and tables (.tsv, .csv, or text with tabs) alike.
 enum class Read {
-    AsProgram, // a word file or a KVTML file, as "Andere" opens it (the first 102 fields at most)
-    AsKit,     // also tables (.tsv, .csv, or text with tabs), and every field
+    AsProgram, // as "Andere" opens it: of a word file the first 102 fields at most
+    AsKit,     // every field
 };
 
 // Reads the list at path. False with the reason, in plain words, when it cannot be a word list.
 bool read(const QString& path, Read how, List& list, QString& why);
-// What is wrong with a word that no child could read (too long, or running over a line break),
-// with its line; "" for a good word.
+// What is wrong with a word that no child could read (too long, running over a line break, or
+// holding a control character), with its line; "" for a good word.
 QString wordProblem(const Entry& entry);
 
 // Pieces shared by the readers; exposed for the tests.

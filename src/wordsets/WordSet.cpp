@@ -34,7 +34,9 @@ QString wordInCapitals(const QString& raw)
             x = 39;
         if ((x >= 97 && x <= 122) || (x >= 224 && x <= 255))
             x -= 32;
-        out.append(x < 0 ? c : cp1252::toChar(static_cast<unsigned char>(x)));
+        // A letter beyond Windows-1252 (a teacher's list may have "ł" or "ő") takes its own
+        // capital.
+        out.append(x < 0 ? c.toUpper() : cp1252::toChar(static_cast<unsigned char>(x)));
     }
     return out;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of teachers' lists over any bytes: the KVTML reader and the table reader come to
 // an end, keep every word within the field limit, and let through no picture or recording path
-// that climbs out of the list's folder or names anything but an ordinary file.
+// that leads out of the list's folder (by "..", by an absolute path or address, or by a link)
+// or names anything but an ordinary file.
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,6 +22,9 @@ void checkMedia(const QString& path)
     FUZZ_CHECK(!path.split(u'/').contains(QStringLiteral("..")), path);
     const QFileInfo info(path);
     FUZZ_CHECK(!info.exists() || info.isFile(), path);
+    // In the list's folder or below it, by name and wherever links lead.
+    FUZZ_CHECK(path.startsWith(folder), path);
+    FUZZ_CHECK(!info.exists() || info.canonicalFilePath().startsWith(QFileInfo(folder).canonicalFilePath() + u'/'), path);
 }
 } // namespace
 
@@ -29,6 +33,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     fuzz::init(argc, argv);
     folder = fuzz::scratchDir("kvtml");
     QDir().mkpath(folder + QStringLiteral("Bilder"));
+    // A link out of the list's folder, to the scratch folder above it and its picture.
+    QFile::link(QFileInfo(folder + QStringLiteral("..")).canonicalFilePath(), folder + QStringLiteral("raus"));
+    fuzz::writePicture(folder + QStringLiteral("../picture.jpg"));
     return 0;
 }
 

@@ -275,7 +275,7 @@ void TestChooser::andere()
     });
 
     // The first list is looked for in the user's own folders, never in the program's.
-    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt);;KVTML Files (*.kvtml)|") + startFolder});
+    QCOMPARE(rig.fileDialogs, QStringList{QStringLiteral("Open|Text Files (*.txt);;KVTML Files (*.kvtml);;Tabellen (*.csv *.tsv)|") + startFolder});
     QVERIFY(!rig.fileDialogs[0].endsWith(s.AppDir));
     QVERIFY(!s.TopicCancelled);
     QCOMPARE(s.UserFileInUse, usable);
@@ -307,12 +307,12 @@ void TestChooser::andereCancelledKeepsChooserOpen()
         QCOMPARE(rig.fileDialogs.size(), 1);
         d.Command2->click();
     });
-    QCOMPARE(appState().TopicIndex, int16_t(-1));
-    // So the next opening shows nothing selected.
+    // The topic that still plays stays chosen, and the next opening shows it selected.
+    QCOMPARE(appState().TopicIndex, int16_t(ZooIndex));
     openChooser(rig, [&](GetWords& d) {
         rig.advance(20);
-        QCOMPARE(highlighted(d), QList<int>());
-        QVERIFY(!d.Command1->isEnabled());
+        QCOMPARE(highlighted(d), QList<int>{ZooIndex});
+        QVERIFY(d.Command1->isEnabled());
         d.Command2->click();
     });
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "AndereSupport.h"
+#include "PipeWatch.h"
 #include "UserFiles.h"
 #include "state/AppState.h"
 #include "ui/Pictures.h"
@@ -46,6 +47,11 @@ private slots:
     void missingPictureNamesWordAndPicture();
     void badFiles_data();
     void badFiles();
+    void linksLeadingOutRefused_data();
+    void linksLeadingOutRefused();
+    void pipeBesideTheListNeverOpened();
+    void utf16ListsRead_data();
+    void utf16ListsRead();
     void playsInSnapThroughAndere();
 };
 
@@ -178,6 +184,31 @@ void TestKvtml::badFiles_data()
                                             << "the word \"xxxxxxxxxxxxxxxxxxxx\u2026\" has more than 40 letters";
     QTest::newRow("a word over a line break") << withEntry(QString(), QString(), QStringLiteral("der\nHund")) << QByteArray("der\n")
                                               << "the word \"der\" runs on over a line break.";
+    // A document type that declares no entity but gives attributes a value of their own: the
+    // entries would then read differently from what they say.
+    QByteArray attributes = good;
+    attributes.replace("kvtml2.dtd\">", "kvtml2.dtd\" [\n<!ATTLIST translation id CDATA \"0\">\n]>");
+    QTest::newRow("attributes declared, no entity") << attributes << QByteArray("]>") << "the file declares entities or a document type of its own";
+    // Only the list's own folder and those below it: no absolute path or file: address elsewhere.
+    const QString outside = QStringLiteral(" leads outside the list's folder; pictures and recordings lie in the list's folder or below it.");
+    QTest::newRow("a picture by its absolute path elsewhere") << withEntry(QStringLiteral("/etc/passwd")) << QByteArray("/etc/passwd")
+                                                              << "the picture \"/etc/passwd\"" + outside;
+    QTest::newRow("a picture as a file: address elsewhere") << withEntry(QStringLiteral("file:///usr/share/secret.jpg")) << QByteArray("file:")
+                                                            << "the picture \"file:///usr/share/secret.jpg\"" + outside;
+    QTest::newRow("a recording by its absolute path elsewhere") << withEntry(QString(), QStringLiteral("/tmp/x/hund.wav")) << QByteArray("/tmp/x")
+                                                                << "the recording \"/tmp/x/hund.wav\"" + outside;
+    // Characters that show as nothing or as a box, or turn the word around.
+    const QString control = QStringLiteral("holds an invisible control character");
+    QTest::newRow("a tab in a word") << withEntry(QString(), QString(), QStringLiteral("der\tHund")) << QByteArray("der\t")
+                                     << "the word \"derHund\" " + control + " (U+0009)";
+    QTest::newRow("a right-to-left override") << withEntry(QString(), QString(), QStringLiteral("\u202eRTL\u202c Hund \u200f"))
+                                              << QByteArray("RTL") << "the word \"RTL Hund\" " + control + " (U+202E)";
+    QTest::newRow("a C1 control") << withEntry(QString(), QString(), QStringLiteral("C1\u0081")) << QByteArray("C1")
+                                   << "the word \"C1\" " + control + " (U+0081)";
+    QTest::newRow("a left-to-right embedding") << withEntry(QString(), QString(), QStringLiteral("\u202aHund")) << QByteArray("Hund<")
+                                               << "the word \"Hund\" " + control + " (U+202A)";
+    QTest::newRow("a pop directional isolate") << withEntry(QString(), QString(), QStringLiteral("Hund\u2069")) << QByteArray("Hund\xe2")
+                                               << "the word \"Hund\" " + control + " (U+2069)";
     QByteArray deep = good;
     deep.replace("<text>w3</text>", QByteArray("<x>").repeated(40) + QByteArray("</x>").repeated(40) + "<text>w3</text>");
     QTest::newRow("nested too deeply") << deep << QByteArray("<x>") << "the file is nested too deeply";
@@ -208,6 +239,103 @@ void TestKvtml::badFiles()
     QCOMPARE(s.Words, before.Words);
     QVERIFY(!s.UserFileInUse);
     QCOMPARE(s.TopicFolder, QStringLiteral("zoo1"));
+}
+
+void TestKvtml::linksLeadingOutRefused_data()
+{
+    QTest::addColumn<QString>("image");  // as the entry names it
+    QTest::addColumn<QString>("link");   // made in the list's folder, leading to "anderswo/"
+    QTest::addColumn<QString>("reason"); // "" when the list loads
+    const QString outside = QStringLiteral(" leads outside the list's folder; pictures and recordings lie in the list's folder or below it.");
+    QTest::newRow("a picture linked to a file outside") << "link.jpg" << "link.jpg" << "the picture \"link.jpg\"" + outside;
+    QTest::newRow("a folder linked outside") << "Bilder/geheim.jpg" << "Bilder" << "the picture \"Bilder/geheim.jpg\"" + outside;
+    QTest::newRow("a file: address through a linked folder") << "file:LISTE/Bilder/geheim.jpg" << "Bilder"
+                                                              << "the picture \"file:LISTE/Bilder/geheim.jpg\"" + outside;
+    QTest::newRow("an absolute path inside the list's folder") << "LISTE/hund.jpg" << "" << "";
+    QTest::newRow("a file: address inside the list's folder") << "file:LISTE/hund.jpg" << "" << "";
+}
+
+// Links may not take a list out of its folder, however the entry names the file.
+void TestKvtml::linksLeadingOutRefused()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, link);
+    QFETCH(QString, reason);
+    TestRig rig;
+    UserFiles files;
+    loadZoo();
+    const QString list = files.dir() + QStringLiteral("liste/");
+    writeMedia(files.dir() + QStringLiteral("anderswo/geheim.jpg"));
+    writeMedia(list + QStringLiteral("hund.jpg"));
+    if (link.endsWith(QStringLiteral(".jpg")))
+        QVERIFY(QFile::link(files.dir() + QStringLiteral("anderswo/geheim.jpg"), list + link));
+    else if (!link.isEmpty())
+        QVERIFY(QFile::link(files.dir() + QStringLiteral("anderswo"), list + link));
+    if (image.startsWith(QStringLiteral("file:")))
+        image = QUrl::fromLocalFile(image.mid(5).replace(QStringLiteral("LISTE/"), list)).toString();
+    else
+        image.replace(QStringLiteral("LISTE/"), list);
+    const QByteArray bytes = withEntry(image);
+    const QString path = files.write(QStringLiteral("Tiere.kvtml"), bytes, Nine, QStringLiteral("Tiere"), QStringLiteral("liste"));
+    scriptDraws(rig.random, 10, Nine);
+    QCOMPARE(loadUserFile(path), reason.isEmpty());
+    if (reason.isEmpty()) {
+        QCOMPARE(rig.messages, QStringList());
+        return;
+    }
+    reason.replace(QStringLiteral("file:LISTE/"), QUrl::fromLocalFile(list).toString());
+    QCOMPARE(rig.messages, QStringList{Invalid + QStringLiteral("\nLine %1: ").arg(lineOf(bytes, "<image>")) + reason});
+    QCOMPARE(appState().TopicFolder, QStringLiteral("zoo1"));
+}
+
+// An entry without a picture of its own is pictured by the list's name; a pipe of that name
+// is never opened (which would hold the program up until someone writes to it).
+void TestKvtml::pipeBesideTheListNeverOpened()
+{
+    TestRig rig;
+    UserFiles files;
+    loadZoo();
+    QList<KvEntry> entries = kvWords(10);
+    for (int k = 1; k < 10; ++k) {
+        entries[k].image = QStringLiteral("b%1.jpg").arg(k);
+        writeMedia(files.dir() + entries[k].image);
+    }
+    const QString path = files.write(QStringLiteral("list.kvtml"), kvtmlBytes(entries), {});
+    PipeWatch watch(files.dir() + QStringLiteral("list0.jpg"));
+    QVERIFY(watch.made());
+    QVERIFY(!loadUserFile(path));
+    QVERIFY2(!watch.opened(), "the pipe was opened");
+    QCOMPARE(rig.messages, QStringList{NoPictures + QStringLiteral("\nlist0.jpg (for \"w0\") is missing or cannot be shown, in the folder ")
+                                       + QDir::toNativeSeparators(files.dir())});
+    QCOMPARE(appState().TopicFolder, QStringLiteral("zoo1"));
+}
+
+void TestKvtml::utf16ListsRead_data()
+{
+    QTest::addColumn<bool>("bigEndian");
+    QTest::newRow("UTF-16 LE") << false;
+    QTest::newRow("UTF-16 BE") << true;
+}
+
+// Vocabulary trainers on Windows may save their lists in UTF-16: still KVTML, not a word list.
+void TestKvtml::utf16ListsRead()
+{
+    QFETCH(bool, bigEndian);
+    TestRig rig;
+    UserFiles files;
+    QList<KvEntry> entries = kvWords(9);
+    entries[4].german = QStringLiteral("die Möwe");
+    const QString text = QString::fromUtf8(kvtmlBytes(entries).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\""));
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xff);
+        bytes += bigEndian ? QByteArray(1, high) + low : QByteArray(1, low) + high;
+    }
+    scriptDraws(rig.random, 9, {4, 0, 1, 2, 3, 5, 6, 7, 8});
+    QVERIFY(loadUserFile(files.write(QStringLiteral("Tiere.kvtml"), bytes, Nine, QStringLiteral("Tiere"))));
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(appState().Words[0], QStringLiteral("die Möwe"));
+    QCOMPARE(appState().Words[8], QStringLiteral("w8"));
 }
 
 // A KVTML list of ten words with pictures of its own, chosen through "Andere", plays in Snap:

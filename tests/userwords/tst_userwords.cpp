@@ -4,9 +4,11 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "PipeWatch.h"
 #include "TestSupport.h"
 #include "UserFiles.h"
 #include "state/AppState.h"
+#include "state/Sound.h"
 #include "wordsets/UserWordFile.h"
 #include "wordsets/WordSet.h"
 
@@ -44,6 +46,14 @@ private slots:
     void encodings();
     void mediaPrefix_data();
     void mediaPrefix();
+    void pipesBesideTheListAreNeverOpened_data();
+    void pipesBesideTheListAreNeverOpened();
+    void mediaLinkedFromOutsideRefused_data();
+    void mediaLinkedFromOutsideRefused();
+    void tables_data();
+    void tables();
+    void lettersBeyondWindows1252Kept();
+    void recordingsOverTheLimitStaySilent();
 };
 
 void TestUserWords::nineFieldsAllUsed()
@@ -183,6 +193,17 @@ void TestUserWords::failures_data()
     QTest::newRow("a quoted word over two lines") << "Zeilen.txt" << QByteArray("der Hund\r\n\"die\r\nKatze\"\r\n" + UserFiles::words(9))
                                                   << "Line 2: the word \"die\" runs on over a line break; is a closing double quote (\") missing?";
     QTest::newRow("control characters") << "Steuer.txt" << QByteArray(UserFiles::words(9) + "\x1b[31m") << "This is not a text file.";
+    // Characters that show as nothing, as a box or turn the word around: the line is named.
+    QTest::newRow("a right-to-left override") << "Rtl.txt" << QByteArray(UserFiles::words(9) + "\xe2\x80\xae" "RTL Hund")
+                                              << "Line 10: the word \"RTL Hund\" holds an invisible control character (U+202E)";
+    QTest::newRow("a right-to-left mark") << "Rtl2.txt" << QByteArray("der Hund \xe2\x80\x8f\n" + UserFiles::words(9))
+                                          << "Line 1: the word \"der Hund\" holds an invisible control character (U+200F)";
+    QTest::newRow("a bidi isolate") << "Rtl3.txt" << QByteArray("a\n\xe2\x81\xa6Hund\n" + UserFiles::words(9))
+                                    << "Line 2: the word \"Hund\" holds an invisible control character (U+2066)";
+    QTest::newRow("a C1 control in UTF-8") << "C1.txt" << QByteArray("a\nb\nc\xc2\x9d" "C1\n" + UserFiles::words(9))
+                                           << "Line 3: the word \"cC1\" holds an invisible control character (U+009D)";
+    QTest::newRow("a C1 control in Windows-1252") << "C1b.txt" << QByteArray("der B\xe4r\x81\n" + UserFiles::words(9))
+                                                  << "Line 1: the word \"der B\u00e4r\" holds an invisible control character (U+0081)";
 }
 
 // A bad file is refused at once with a message that says why, and the set loaded before stays.
@@ -317,6 +338,176 @@ void TestUserWords::mediaPrefix()
     QFETCH(QString, fileName);
     QFETCH(QString, prefix);
     QCOMPARE(userFileMediaPrefix(fileName), prefix);
+}
+
+void TestUserWords::pipesBesideTheListAreNeverOpened_data()
+{
+    QTest::addColumn<QString>("pipe");
+    QTest::addColumn<bool>("loads");
+    // A pipe never holds a picture: the list is refused as for a missing one.
+    QTest::newRow("a picture") << "Tiere0.jpg" << false;
+    // Recordings are not needed: the list loads and that word is silent.
+    QTest::newRow("a recording") << "Tiere0.wav" << true;
+}
+
+// A pipe named as a word's picture or recording would hold the program up for ever once opened.
+void TestUserWords::pipesBesideTheListAreNeverOpened()
+{
+    QFETCH(QString, pipe);
+    QFETCH(bool, loads);
+    TestRig rig;
+    UserFiles files;
+    loadZoo();
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const QString path = files.write(QStringLiteral("Tiere.txt"), UserFiles::words(10), loads ? all : all.mid(1));
+    for (int k = 1; k < 10; ++k)
+        writeMedia(files.dir() + QStringLiteral("Tiere%1.wav").arg(k));
+    PipeWatch watch(files.dir() + pipe);
+    QVERIFY(watch.made());
+    scriptDraws(rig.random, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+
+    appState().WordFilePath = path;
+    QCOMPARE(LoadUserWordFile(), loads);
+    if (loads) {
+        QCOMPARE(rig.messages, QStringList());
+        for (int i = 0; i < 9; ++i)
+            media::playWord(i);
+        // Every word but the first is spoken.
+        QCOMPARE(rig.sound.names().size(), 8);
+        QVERIFY(!rig.sound.names().contains(QStringLiteral("Tiere0.wav")));
+    } else {
+        QCOMPARE(rig.messages, QStringList{NoPictures + QStringLiteral("\nTiere0.jpg (for \"w0\") is missing or cannot be shown, in the folder ")
+                                           + QDir::toNativeSeparators(files.dir())});
+        QCOMPARE(appState().TopicFolder, QStringLiteral("zoo1"));
+    }
+    QVERIFY2(!watch.opened(), "the pipe was opened");
+}
+
+void TestUserWords::mediaLinkedFromOutsideRefused_data()
+{
+    QTest::addColumn<QString>("link");   // in the list's folder
+    QTest::addColumn<QString>("target"); // relative to the temporary folder
+    QTest::addColumn<QString>("reason"); // "" when the list loads
+    const QString rule = QStringLiteral(" leads outside the list's folder; pictures and recordings lie in the list's folder or below it.");
+    QTest::newRow("a picture linked outside") << "Tiere0.jpg" << "anderswo/geheim.jpg"
+                                              << "Line 1: the picture \"Tiere0.jpg\" (for \"w0\")" + rule;
+    QTest::newRow("a recording linked outside") << "Tiere3.wav" << "anderswo/geheim.wav"
+                                                << "Line 4: the recording \"Tiere3.wav\" (for \"w3\")" + rule;
+    QTest::newRow("a picture linked outside, its name in capitals") << "TIERE2.JPG" << "anderswo/geheim.jpg"
+                                                                    << "Line 3: the picture \"TIERE2.JPG\" (for \"w2\")" + rule;
+    // A link that stays in the folder is as good as the file.
+    QTest::newRow("a picture linked inside") << "Tiere0.jpg" << "liste/Bilder/hund.jpg" << "";
+    QTest::newRow("a recording linked inside") << "Tiere3.wav" << "liste/Bilder/hund.wav" << "";
+}
+
+// Symbolic links let a list read any file of the computer: a picture or recording found by the
+// list's name is used only when it lies in the list's folder.
+void TestUserWords::mediaLinkedFromOutsideRefused()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    TestRig rig;
+    UserFiles files;
+    loadZoo();
+    QList<int> pictures{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    if (link.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
+        pictures.removeOne(link.mid(5, 1).toInt());
+    const QString path = files.write(QStringLiteral("Tiere.txt"), UserFiles::words(9), pictures, QString(), QStringLiteral("liste"));
+    writeMedia(files.dir() + target);
+    QVERIFY(QFile::link(files.dir() + target, files.dir() + QStringLiteral("liste/") + link));
+    scriptDraws(rig.random, 9, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+
+    appState().WordFilePath = path;
+    QCOMPARE(LoadUserWordFile(), reason.isEmpty());
+    if (reason.isEmpty()) {
+        QCOMPARE(rig.messages, QStringList());
+        return;
+    }
+    QCOMPARE(rig.messages, QStringList{Invalid + u'\n' + reason});
+    QCOMPARE(appState().TopicFolder, QStringLiteral("zoo1"));
+    QVERIFY(!appState().UserFileInUse);
+}
+
+void TestUserWords::tables_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray semicolons = "\xef\xbb\xbf" "Deutsch;Englisch\r\n";
+    QByteArray commas = "German,English\n";
+    QString tabs = QStringLiteral("Deutsch\tEnglisch\n");
+    for (int k = 0; k < 9; ++k) {
+        semicolons += "das Tier " + QByteArray::number(k) + ";animal\r\n";
+        commas += "das Tier " + QByteArray::number(k) + ",animal\n";
+        tabs += QStringLiteral("das Tier %1\tanimal\n").arg(k);
+    }
+    QTest::newRow("semicolons, UTF-8 with its mark and a header") << "Tiere.csv" << semicolons;
+    QTest::newRow("commas") << "Tiere.csv" << commas;
+    QByteArray utf16le("\xff\xfe");
+    utf16le.append(reinterpret_cast<const char*>(tabs.utf16()), tabs.size() * 2);
+    QTest::newRow("tabs, UTF-16 LE") << "Tiere.tsv" << utf16le;
+    QByteArray utf16be("\xfe\xff");
+    for (QChar c : tabs)
+        utf16be += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xff));
+    QTest::newRow("tabs, UTF-16 BE, named .txt") << "Tiere.txt" << utf16be;
+}
+
+// A table saved from a spreadsheet gives the words of its first column; its header is no word,
+// and the pictures are numbered by the rows below it.
+void TestUserWords::tables()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    TestRig rig;
+    UserFiles files;
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    scriptDraws(rig.random, 9, {4, 0, 1, 2, 3, 5, 6, 7, 8});
+    appState().WordFilePath = files.write(name, bytes, all, QStringLiteral("Tiere"));
+    QVERIFY(LoadUserWordFile());
+    const AppState& s = appState();
+    QCOMPARE(rig.messages, QStringList());
+    QCOMPARE(s.UserFileLineCount, int16_t(9));
+    QCOMPARE(s.Words[0], QStringLiteral("das Tier 4"));
+    QCOMPARE(s.Words[8], QStringLiteral("das Tier 8"));
+    QCOMPARE(media::wordPicturePath(0), files.dir() + QStringLiteral("Tiere4.jpg"));
+}
+
+// A teacher's list keeps every letter the games can show, also those Windows-1252 lacks.
+void TestUserWords::lettersBeyondWindows1252Kept()
+{
+    TestRig rig;
+    UserFiles files;
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    scriptDraws(rig.random, 9, all);
+    appState().WordFilePath = files.write(QStringLiteral("Orte.txt"), QString::fromUtf8("der Łoś\nGyőr\nçà ğ\n").toUtf8() + UserFiles::words(6), all);
+    QVERIFY(LoadUserWordFile());
+    const AppState& s = appState();
+    QCOMPARE(s.Words[0], QString::fromUtf8("der Łoś"));
+    QCOMPARE(s.WordsUpper[0], QString::fromUtf8("DER ŁOŚ"));
+    QCOMPARE(s.Words[1], QString::fromUtf8("Győr"));
+    QCOMPARE(s.WordsUpper[1], QString::fromUtf8("GYŐR"));
+    QCOMPARE(s.WordsUpper[2], QString::fromUtf8("ÇÀ Ğ"));
+}
+
+// A recording far longer than any word is never handed to the sound system, which would hold
+// all of it in memory.
+void TestUserWords::recordingsOverTheLimitStaySilent()
+{
+    TestRig rig;
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("klein.wav"));
+    const QString large = dir.filePath(QStringLiteral("gross.wav"));
+    writeMedia(small);
+    QVERIFY(QFile::copy(small, large));
+    QFile f(large);
+    QVERIFY(f.open(QIODevice::Append));
+    QVERIFY(f.resize(MaxRecordingBytes + 1));
+    f.close();
+    QVERIFY(isWavFile(small));
+    QVERIFY(!isWavFile(large));
+    PlayWavFile(large);
+    PlayWavFile(small);
+    QCOMPARE(rig.sound.names(), QStringList{QStringLiteral("klein.wav")});
 }
 
 QTEST_MAIN(TestUserWords)
