@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "state/Sound.h"
+#include "state/SoundFile.h"
 
 namespace {
 

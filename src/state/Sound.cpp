@@ -8,6 +8,7 @@
 #include <QLibrary>
 
 #include "state/AppState.h"
+#include "state/SoundFile.h"
 #include "ui/Files.h"
 
 struct QtSoundBackend::Impl {
@@ -66,6 +67,8 @@ SoundBackend& backend()
 
 void installSoundBackend(SoundBackend* b) { installed = b; }
 
+// Only an ordinary file of at most MaxRecordingBytes is opened and looked at: a pipe would wait
+// for ever, and the sound system would take all of a huge file into memory.
 bool isWavFile(const QString& path)
 {
     QFile f;

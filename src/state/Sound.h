@@ -10,7 +10,7 @@ class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
     // Starts playing the file at once, replacing whatever plays. The file is known to exist and
-    // to be a RIFF/WAVE file (isWavFile).
+    // to be a RIFF/WAVE file.
     virtual void play(const QString& path) = 0;
 };
 
@@ -50,11 +50,5 @@ void PlayWavFile(const QString& path);
 // A sound effect: PlayWav(name) when SoundEffectsOn, else nothing.
 void PlayEffect(const QString& name);
 
-// The largest recording played: ten seconds of 48 kHz 16-bit stereo (1.9 MB) and a little over.
-// The longest spoken word takes under two seconds; the sound system holds a whole recording in
-// memory, so a larger file (a whole song, an hour of talk) is silence instead.
-constexpr qint64 MaxRecordingBytes = 2 * 1024 * 1024;
-
-// True when the path names an ordinary file of at most MaxRecordingBytes that starts with a
-// RIFF/WAVE header. Anything else (a pipe, a device) is never opened.
+// True when the file can be opened and starts with a RIFF/WAVE header.
 bool isWavFile(const QString& path);

@@ -77,7 +77,7 @@ bool resolve(const QString& reference, const QString& dir, QString& path, QStrin
     }
     path = QDir::cleanPath(QDir::isAbsolutePath(local) ? local : dir + u'/' + local);
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    if (info.exists() && !ui::isRegularFile(path)) {
         why = QStringLiteral("\"%1\" is not an ordinary file.").arg(ref);
         return false;
     }

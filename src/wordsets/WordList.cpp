@@ -210,7 +210,7 @@ QString wordProblem(const Entry& entry)
         QString shown = entry.word;
         shown.removeIf(isControl);
         return QStringLiteral("Line %1: the word \"%2\" holds an invisible control character (U+%3), which the games cannot show.")
-            .arg(line, shortWord(shown.trimmed()), QStringLiteral("%1").arg(control->unicode(), 4, 16, QLatin1Char('0')).toUpper());
+            .arg(line, shortWord(shown.trimmed()), QStringLiteral("%1").arg(uint(control->unicode()), 4, 16, QLatin1Char('0')).toUpper());
     }
     return QString();
 }

@@ -284,7 +284,7 @@ void TestSettings::damagedFileMovedAside_data()
         noise += char((k * 7919 + k / 13) % 256);
     QTest::newRow("random bytes") << noise << true;
     QTest::newRow("junk between good keys") << QByteArray("[options]\ndifficulty=3\n" + noise.left(5000) + "\n[sound]\nmusic=false\n") << true;
-    QTest::newRow("a NUL byte") << QByteArray("[options]\ndifficulty=3\n\0\n") << true;
+    QTest::newRow("a NUL byte") << QByteArray("[options]\ndifficulty=3\n") + QByteArray(1, '\0') + "\n" << true;
     QTest::newRow("Windows-1252 bytes") << QByteArray("[options]\ndifficulty=3\n[players]\nnameA=J\xfcrgen\n") << true;
     // What the program writes itself is no damage.
     QTest::newRow("umlauts in UTF-8") << QByteArray("[options]\ndifficulty=3\n[players]\nnameA=J\xc3\xbcrgen\nnameB=Zo\xc3\xab\n") << false;

@@ -9,6 +9,7 @@
 #include "UserFiles.h"
 #include "state/AppState.h"
 #include "state/Sound.h"
+#include "state/SoundFile.h"
 #include "wordsets/UserWordFile.h"
 #include "wordsets/WordSet.h"
 
