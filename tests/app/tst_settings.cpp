@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,7 +25,12 @@
 namespace {
 QTemporaryDir* home = nullptr;
 
-QString configFile() { return QSettings(QStringLiteral("Lexikatz"), QStringLiteral("Lexikatz")).fileName(); }
+// Found once, while no pipe stands in its place: QSettings reads the file as it is made.
+QString configFile()
+{
+    static const QString file = QSettings(QStringLiteral("Lexikatz"), QStringLiteral("Lexikatz")).fileName();
+    return file;
+}
 QString documents() { return home->path() + QStringLiteral("/Dokumente"); }
 
 // A run of the program as far as its settings go: a fresh AppState, then what was stored.
@@ -253,6 +259,11 @@ void TestSettings::pipeAsSettingsFileMovedAside()
 {
     TestRig rig;
     removeKeptAside();
+    // Whatever happens, no pipe is left for the next test to open.
+    const auto noPipe = qScopeGuard([] {
+        if (!QFileInfo(configFile()).isFile())
+            QFile::remove(configFile());
+    });
     {
         PipeWatch watch(configFile());
         QVERIFY(watch.made());
