@@ -50,5 +50,6 @@ void PlayWavFile(const QString& path);
 // A sound effect: PlayWav(name) when SoundEffectsOn, else nothing.
 void PlayEffect(const QString& name);
 
-// True when the file can be opened and starts with a RIFF/WAVE header.
+// True when the path names an ordinary file of at most MaxRecordingBytes (state/SoundFile.h)
+// that starts with a RIFF/WAVE header. Anything else (a pipe, a device) is never opened.
 bool isWavFile(const QString& path);

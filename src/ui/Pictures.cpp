@@ -89,8 +89,6 @@ QPixmap readPicture(const QString& path, QSize bound, double factor)
     return pixmap;
 }
 
-// Only ordinary files are opened, of the usual formats and within the size limit, as their
-// headers say; nothing is decoded.
 bool pictureLoads(const QString& path)
 {
     // The header alone: its format and its size. Decoding the picture here would cost a list of
@@ -104,8 +102,6 @@ bool pictureLoads(const QString& path)
     return size.isValid() && !size.isEmpty();
 }
 
-// Every picture is decoded in the screen's own pixels (twice the box's size on a screen of
-// 200 %) and drawn at its logical size.
 bool loadPicture(QLabel* box, const QString& path, Fit fit)
 {
     // Decoded at the size it is shown, in the screen's own pixels (twice the window's on a screen

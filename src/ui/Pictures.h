@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Loading pictures (JPEG, BMP) into the screens' picture boxes; every load says whether it worked.
+// Loading pictures (JPEG, PNG, BMP) into the screens' picture boxes; every load says whether it
+// worked. Only ordinary files are opened.
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -20,8 +21,8 @@ constexpr int LargestPictureSide = 4096;
 // window), read smoothly from the source at that size. Pictures are kept per path and size, so
 // going back and forth between two sizes reads each only once.
 QPixmap readPicture(const QString& path, QSize bound = QSize(), double factor = 1.0);
-// True when the file holds a picture that can be loaded (the loaders' test on a hidden holder).
-// Only a small version is decoded.
+// True when the file is an ordinary file that holds a picture of a usual format and an allowed
+// size, as its header says (the loaders' test on a hidden holder). Nothing is decoded.
 bool pictureLoads(const QString& path);
 
 enum class Fit {
@@ -30,7 +31,8 @@ enum class Fit {
     Keep,    // the picture is drawn at its size in the box's top-left corner; the box keeps its size
 };
 // Loads path into the box. On failure the box is emptied and false is returned.
-// Natural and Keep pictures are drawn at their size times the window's factor.
+// Natural and Keep pictures are drawn at their size times the window's factor. Every picture is
+// decoded in the screen's own pixels (twice the box's size on a screen of 200 %).
 bool loadPicture(QLabel* box, const QString& path, Fit fit);
 // Reads the box's picture again at its window's factor (the window changed its size).
 void reloadPicture(QLabel* box);

@@ -24,7 +24,6 @@ QString wordAsShown(const QString& raw)
     return out;
 }
 
-// A letter outside Windows-1252 takes its own capital.
 QString wordInCapitals(const QString& raw)
 {
     QString out;

@@ -7,7 +7,8 @@
 
 // Code 146 (right single quotation mark) becomes the apostrophe.
 QString wordAsShown(const QString& raw);
-// The same word in capitals: codes 97..122 and 224..255 lose 32 (so ß stays, ÿ becomes ß).
+// The same word in capitals: codes 97..122 and 224..255 lose 32 (so ß stays, ÿ becomes ß); a
+// letter outside Windows-1252 takes its own capital.
 QString wordInCapitals(const QString& raw);
 // Sets Words(i) and WordsUpper(i) from a word as read from a file.
 void setWord(int i, const QString& raw);
