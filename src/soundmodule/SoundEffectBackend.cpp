@@ -4,33 +4,24 @@
 // the menu's first frame.
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QList>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
-#include <QThread>
-#include <QTimer>
 #include <QUrl>
 
 #include "state/Sound.h"
 
 namespace {
 
-// How long a replaced sound is kept after it was stopped. Qt Multimedia's PulseAudio output asks
-// the server to drain a stream that ran dry at its end, and the answer comes on PulseAudio's own
-// thread with the output as its receiver; the output is deleted with its sound effect, so an
-// effect deleted before that answer arrived crashed the program now and then (a second sound
-// started just as the first one ended, on a busy machine). The answer comes within a round trip
-// to the sound server; two seconds are many of those.
-constexpr int RetireMs = 2000;
-// How long the end of the program waits for a sound still being read.
-constexpr int LoadWaitMs = 2000;
-
 class SoundEffectBackend : public SoundBackend {
 public:
-    // Effects still held at this point are left to the system: the application is gone, and an
-    // effect deleted now would reach for it (and for PulseAudio's late answers, see RetireMs).
-    ~SoundEffectBackend() override = default;
+    ~SoundEffectBackend() override
+    {
+        // Qt Multimedia's sample cache talks to the application; an effect left over after the
+        // application is gone would crash the exit, so it is left to the system then.
+        if (QCoreApplication::instance())
+            delete effect_;
+    }
 
     void play(const QString& path) override
     {
@@ -40,63 +31,23 @@ public:
             checkedDevice_ = true;
             haveDevice_ = !QMediaDevices::defaultAudioOutput().isNull();
         }
-        if (!haveDevice_ || ending_ || !QCoreApplication::instance())
+        if (!haveDevice_)
             return;
-        if (!watchingEnd_) {
-            watchingEnd_ = true;
-            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                             QCoreApplication::instance(), [this] { end(); });
+        if (!effect_) {
+            effect_ = new QSoundEffect;
+            // The effect goes with the event loop, while the application still exists.
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, effect_,
+                             [effect = effect_] { delete effect; });
         }
-        // A new effect for every sound: changing an effect's source deletes its output at once,
-        // which is what the grace period of a retired effect avoids.
-        retire(current_);
-        current_ = new QSoundEffect;
-        current_->setSource(QUrl::fromLocalFile(path));
-        current_->play();
+        effect_->stop();
+        effect_->setSource(QUrl::fromLocalFile(path));
+        effect_->play();
     }
 
 private:
-    void retire(QSoundEffect* effect)
-    {
-        if (!effect)
-            return;
-        effect->stop();
-        retired_.append(effect);
-        QObject::connect(effect, &QObject::destroyed, [this, effect] { retired_.removeOne(effect); });
-        QTimer::singleShot(RetireMs, effect, &QObject::deleteLater);
-    }
-
-    // The event loop has ended and the application is about to go. Every sound stops, and a sound
-    // that is still being read is waited for (a little while): Qt Multimedia reads it on a thread
-    // of its own, which must not still be at work when the application and Qt's globals go. Only
-    // the answers to queued calls are taken meanwhile (the read sound's arrival among them), no
-    // timers and no input, so no screen moves any more.
-    void end()
-    {
-        ending_ = true;
-        retire(current_);
-        current_ = nullptr;
-        const QDeadlineTimer deadline(LoadWaitMs);
-        while (anyLoading() && !deadline.hasExpired()) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            QThread::msleep(5);
-        }
-    }
-
-    bool anyLoading() const
-    {
-        for (const QSoundEffect* e : retired_)
-            if (e->status() == QSoundEffect::Loading)
-                return true;
-        return false;
-    }
-
-    QSoundEffect* current_ = nullptr;
-    QList<QSoundEffect*> retired_; // stopped, deleted RetireMs later
+    QPointer<QSoundEffect> effect_;
     bool checkedDevice_ = false;
     bool haveDevice_ = false;
-    bool watchingEnd_ = false;
-    bool ending_ = false;
 };
 
 } // namespace
