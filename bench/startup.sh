@@ -6,7 +6,11 @@
 # cover animation is over, resident memory, threads and the CPU time of ten idle seconds. Prints
 # the medians and each figure as a ratio to the bare window.
 #   bench/startup.sh [runs, default 7] [build folder, default build/]
+# LEXI_BENCH_DISPLAY=:NN takes that X display number instead of the first free one from :71.
 # Both programs run without a sound server, as on a machine without sound: silent and idle.
+# The goals: window mapped, first frame and CPU to the first frame each at most 1.3 times the bare
+# window's, resident memory at most 1.5 times; each ratio is printed with its goal and whether it
+# is met.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-7}"
@@ -24,8 +28,8 @@ ensure_packages xvfb xauth libxdamage-dev libxfixes-dev
 cmake -S "$root" -B "$build" -DLEXI_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target lexikatz bare_window startup_probe >/dev/null
 
-display=""
-for n in $(seq 71 99); do
+display="${LEXI_BENCH_DISPLAY:-}"
+[ -n "$display" ] || for n in $(seq 71 99); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "no free X display number"; exit 1; }
@@ -54,12 +58,16 @@ median() {
     awk -v key="$2" '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); if (kv[1] == key) print kv[2] } }' "$out/$1" \
         | sort -g | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'
 }
-printf '\n%-26s %12s %12s %8s\n' "median" "bare window" "Lexikatz" "ratio"
-for f in map_ms:"window mapped (ms)" paint_ms:"first frame painted (ms)" cpu_ms:"CPU to first frame (ms)" \
-         rss_kb:"resident memory (kB)" idle_cpu_ms:"idle CPU in ${idle} s (ms)" threads:"threads"; do
-    key="${f%%:*}"; label="${f#*:}"
+printf '\n%-26s %12s %12s %8s %8s\n' "median" "bare window" "Lexikatz" "ratio" "goal"
+for f in map_ms:1.3:"window mapped (ms)" paint_ms:1.3:"first frame painted (ms)" cpu_ms:1.3:"CPU to first frame (ms)" \
+         rss_kb:1.5:"resident memory (kB)" idle_cpu_ms:-:"idle CPU in ${idle} s (ms)" threads:-:"threads"; do
+    key="${f%%:*}"; rest="${f#*:}"; goal="${rest%%:*}"; label="${rest#*:}"
     b=$(median bare "$key"); l=$(median lexikatz "$key")
     ratio=$(awk -v b="$b" -v l="$l" 'BEGIN { if (b > 0) printf "%.2f", l / b; else if (l == 0) print "equal"; else print "-" }')
-    printf '%-26s %12s %12s %8s\n' "$label" "$b" "$l" "$ratio"
+    verdict=""
+    if [ "$goal" != "-" ]; then
+        verdict=$(awk -v r="$ratio" -v g="$goal" 'BEGIN { print (r != "-" && r + 0 <= g + 0 ? "<= " g " met" : "<= " g " MISSED") }')
+    fi
+    printf '%-26s %12s %12s %8s %s\n' "$label" "$b" "$l" "$ratio" "$verdict"
 done
 rm -rf "$out"

@@ -155,10 +155,20 @@ void Menu::setNormalSize(QSize size)
 
 void Menu::loadArtwork()
 {
-    const QString& pictures = appState().PicturesDir;
-    ui::loadPicture(Background, pictures + QStringLiteral("menu.jpg"), ui::Fit::Stretch);
-
     coverShowing_ = loadCover();
+    // At the start the cover hides the menu's picture, so the first frame does without it: it is
+    // read when the music and animation start, or when the cover is skipped; at once without a
+    // cover.
+    if (!coverShowing_)
+        loadMenuPicture();
+}
+
+void Menu::loadMenuPicture()
+{
+    if (!ui::picturePath(Background).isEmpty())
+        return;
+    ui::loadPicture(Background, appState().PicturesDir + QStringLiteral("menu.jpg"), ui::Fit::Stretch);
+    update(margins()); // the margins show the picture's edges
 }
 
 bool Menu::loadCover()
@@ -202,6 +212,7 @@ void Menu::setQuarterSize(int i, int widthTwips, int heightTwips)
 void Menu::startMusicAndAnimation()
 {
     Timer1->disarm();
+    loadMenuPicture();
     // A player who switched the music off last time hears none now.
     appState().MusicOn = appState().MusicSetting;
     MusicTimer->setInterval(500);
@@ -254,6 +265,7 @@ void Menu::skipCover()
         q->hide();
     Timer2->disarm();
     coverShowing_ = false;
+    loadMenuPicture();
     // The cover never comes back: its four decoded pictures need not stay in memory.
     for (int i = 0; i < 4; ++i)
         ui::clearPicture(i == 0 ? Quarter[0] : Picture1[i]);

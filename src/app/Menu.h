@@ -79,6 +79,7 @@ private:
     void animationStep();          // Timer2 tick
     void coverStep();              // one 20 ms step of the cover wiping away
     void loadArtwork();
+    void loadMenuPicture(); // the menu's picture, once
     bool loadCover(); // the cover's quarters at the window's factor; false when one is missing
     // Fixed in the normal state; maximised or full screen the menu fills the screen.
     void fitWindowToState();

@@ -55,7 +55,8 @@ void writeProgram(const QString& dir)
 }
 
 // Every label of every window is plain text, and its tool tip is shown escaped where Qt would
-// take it for rich text.
+// take it for rich text. A failure here only leaves this helper: the caller stops on
+// QTest::currentTestFailed() before anything paints.
 void checkAllPlain(const QString& where)
 {
     for (QWidget* w : QApplication::allWidgets()) {
@@ -127,10 +128,17 @@ void TestPlainText::everyGameShowsWordsAndNamesAsTheyAre()
     QCOMPARE(s.Words[0], Words[0]);
 
     GameScreen& screen = enterGame(game);
+    // Checked before anything is shown: a rich label would render the device on its first
+    // layout and fill the memory instead of failing.
+    checkAllPlain(QStringLiteral("before showing"));
+    if (QTest::currentTestFailed())
+        return;
     screen.show();
     screen.startKick()->arm();
     rig.advance(1000);
     checkAllPlain(QStringLiteral("at the bar"));
+    if (QTest::currentTestFailed())
+        return;
     if (auto* topic = dynamic_cast<TopicGame*>(&screen)) {
         topic->Command1->click();
     } else {
@@ -152,6 +160,8 @@ void TestPlainText::everyGameShowsWordsAndNamesAsTheyAre()
     if (showsNames)
         QVERIFY(showsLiterally(&screen, NameA) || showsLiterally(&screen, NameB));
     checkAllPlain(QStringLiteral("playing"));
+    if (QTest::currentTestFailed())
+        return;
     // Painting renders every label: rich text would load the device here.
     QVERIFY(!screen.grab().isNull());
 }
@@ -164,6 +174,9 @@ void TestPlainText::playerSetUpShowsNamesAsTheyAre()
     appState().PlayerNameB = NameB;
     appState().CurrentGame = 1;
     GetNames& names = ui::screen<GetNames>();
+    checkAllPlain(QStringLiteral("before showing"));
+    if (QTest::currentTestFailed())
+        return;
     names.show();
     // Opened a second time, as after a game: the first opening chooses two players afresh.
     for (int opening = 0; opening < 2; ++opening) {
@@ -177,6 +190,8 @@ void TestPlainText::playerSetUpShowsNamesAsTheyAre()
     ui::screen<GetWords>();
     ui::screen<Menu>();
     checkAllPlain(QStringLiteral("dialogs"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!names.grab().isNull());
 }
 
