@@ -83,6 +83,7 @@ struct Glance {
     std::vector<QRgb> small;
     std::vector<bool> figure;
     double strongShare = 0; // share of pixels in strong contrast with the background
+    int figureCount = 0;
 };
 
 Glance glance(const QImage& picture)
@@ -120,6 +121,7 @@ Glance glance(const QImage& picture)
             const QRgb c = g.small[y * Glance::W + x];
             const int d = std::max({std::abs(qRed(c) - bg[0]), std::abs(qGreen(c) - bg[1]), std::abs(qBlue(c) - bg[2])});
             g.figure[y * Glance::W + x] = d > 28;
+            g.figureCount += d > 28;
             strong += d > 60;
         }
     g.strongShare = double(strong) / (Glance::W * Glance::H);
@@ -157,6 +159,57 @@ class TestData : public QObject {
 
 private:
     QList<Record> records_;
+
+    struct Pic {
+        QString file; // folder/folderN.jpg
+        QString word;
+        int topic;
+        Glance look;
+        QString label() const { return QStringLiteral("%1 (%2)").arg(file, word); }
+    };
+    QList<Pic> pics_;
+
+    // Every word picture at a glance, made once for the checks that compare them all.
+    const QList<Pic>& allPictures()
+    {
+        if (!pics_.isEmpty())
+            return pics_;
+        const QString pictures = dataDir + QStringLiteral("Pictures/");
+        for (int i = 0; i < TopicCatalogue::TopicCount; ++i) {
+            const Record* r = recordFor(i);
+            if (!r)
+                continue;
+            for (int n = 0; n < 9; ++n) {
+                const QString name = r->folder + QLatin1Char('/') + r->folder + QString::number(n) + QStringLiteral(".jpg");
+                const QImage img(pictures + name);
+                if (!img.isNull())
+                    pics_.append({name, r->words.value(n), i, glance(img)});
+            }
+        }
+        return pics_;
+    }
+
+    std::vector<float> plainShares_; // pair (a, b), a < b, at a * count + b
+
+    // The differing share of every pair of pictures, worked out once for both checks.
+    double plainShare(qsizetype a, qsizetype b)
+    {
+        const QList<Pic>& pics = allPictures();
+        if (plainShares_.empty()) {
+            plainShares_.assign(size_t(pics.size()) * size_t(pics.size()), 0.f);
+            for (qsizetype i = 0; i < pics.size(); ++i)
+                for (qsizetype j = i + 1; j < pics.size(); ++j)
+                    plainShares_[size_t(i * pics.size() + j)] = float(differingShare(pics[i].look, pics[j].look));
+        }
+        return plainShares_[size_t(std::min(a, b) * pics.size() + std::max(a, b))];
+    }
+
+    static constexpr double LookAlikeShare = 0.35;
+
+    static QString pairKey(const QString& a, const QString& b)
+    {
+        return a < b ? a + QStringLiteral(" | ") + b : b + QStringLiteral(" | ") + a;
+    }
 
     // The record the program finds for catalogue entry i: the first with that title.
     const Record* recordFor(int i) const
@@ -254,25 +307,12 @@ private slots:
     // the closest are the calendar pages of the months and the shop fronts, at about 15 %.
     void noPictureStandsForTwoWords()
     {
-        struct Pic { QString name; int topic; Glance look; };
-        QList<Pic> pics;
-        const QString pictures = dataDir + QStringLiteral("Pictures/");
-        for (int i = 0; i < TopicCatalogue::TopicCount; ++i) {
-            const Record* r = recordFor(i);
-            if (!r)
-                continue;
-            for (int n = 0; n < 9; ++n) {
-                const QString name = r->folder + QLatin1Char('/') + r->folder + QString::number(n) + QStringLiteral(".jpg");
-                const QImage img(pictures + name);
-                if (!img.isNull())
-                    pics.append({name + QStringLiteral(" (") + r->words.value(n) + QLatin1Char(')'), i, glance(img)});
-            }
-        }
+        const QList<Pic>& pics = allPictures();
         QCOMPARE(pics.size(), TopicCatalogue::TopicCount * 9);
         QStringList failures;
         for (qsizetype a = 0; a < pics.size(); ++a)
             for (qsizetype b = a + 1; b < pics.size(); ++b) {
-                const double share = differingShare(pics[a].look, pics[b].look);
+                const double share = plainShare(a, b);
                 const bool sameTopic = pics[a].topic == pics[b].topic;
                 if (share >= (sameTopic ? 0.14 : 0.12))
                     continue;
@@ -280,11 +320,61 @@ private slots:
                 if (sameTopic && differingShare(pics[a].look, pics[b].look, true) < 0.03)
                     continue;
                 failures << QStringLiteral("%1 and %2 %3 (%4 % differs)")
-                                .arg(pics[a].name, pics[b].name,
+                                .arg(pics[a].label(), pics[b].label(),
                                      share < 0.12 ? QStringLiteral("are the same picture")
                                                   : QStringLiteral("look alike in one topic"))
                                 .arg(share * 100, 0, 'f', 1);
             }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // Two words drawn nearly alike are learnt as one: an envelope with an "E" for the e-mail
+    // beside the plain envelope, a bed with a sleeper beside the empty bed. Any two different
+    // words whose figures differ in under 35 % (mirror images included) must be a pair looked
+    // at and listed in look_alike_pairs.txt: mostly templates that differ by design only in
+    // their marker (positions, directions, shop fronts, number cards, emoji faces). A new pair
+    // fails, and so does a listed pair that no longer looks alike, so the list stays true.
+    // Measured: the e-mail and the envelope differed in 16 %, sleeping and the bed in 34 %;
+    // redrawn, neither pair comes under 40 %.
+    void noTwoWordsLookAlikeUnlessReviewed()
+    {
+        QFile f(QStringLiteral(LEXI_LOOK_ALIKE_LIST));
+        QVERIFY2(f.open(QIODevice::ReadOnly | QIODevice::Text), "look_alike_pairs.txt cannot be read");
+        QSet<QString> reviewed;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            const QStringList cols = line.split(QLatin1Char('|'));
+            if (line.startsWith(QLatin1Char('#')) || cols.size() < 2)
+                continue;
+            reviewed.insert(pairKey(cols[0].trimmed(), cols[1].trimmed()));
+        }
+        const QList<Pic>& pics = allPictures();
+        QStringList failures;
+        QSet<QString> alike;
+        for (qsizetype a = 0; a < pics.size(); ++a)
+            for (qsizetype b = a + 1; b < pics.size(); ++b) {
+                if (pics[a].word == pics[b].word) // das Bett in two topics
+                    continue;
+                // Where one figure is more than twice the other, they differ in over a third
+                // whichever way they lie: no need to compare them pixel by pixel.
+                const int ca = pics[a].look.figureCount, cb = pics[b].look.figureCount;
+                if (ca + cb == 0 || double(std::abs(ca - cb)) / (ca + cb) >= LookAlikeShare)
+                    continue;
+                double share = plainShare(a, b);
+                if (share >= LookAlikeShare)
+                    share = differingShare(pics[a].look, pics[b].look, true);
+                if (share >= LookAlikeShare)
+                    continue;
+                const QString key = pairKey(pics[a].file, pics[b].file);
+                alike.insert(key);
+                if (!reviewed.contains(key))
+                    failures << QStringLiteral("new look-alike pair (%1 % differs): %2 | %3 | %4 / %5")
+                                    .arg(share * 100, 0, 'f', 1)
+                                    .arg(pics[a].file, pics[b].file, pics[a].word, pics[b].word);
+            }
+        for (const QString& key : std::as_const(reviewed))
+            if (!alike.contains(key))
+                failures << QStringLiteral("listed as alike but no longer alike, drop it from the list: ") + key;
+        failures.sort();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 

@@ -2940,6 +2940,10 @@ void songSheet(QPainter& p, const QStringList&)
             p.setPen(pen(ink, 1.2));
             p.drawLine(QPointF(x + 3, y), QPointF(x + 3, y - 11));
         }
+        // The words sung under the notes, a syllable to each.
+        p.setPen(pen(QColor(90, 90, 110), 2.2));
+        for (int n = 0; n < 5; ++n)
+            p.drawLine(QPointF(24 + n * 11, top + 20), QPointF(30 + n * 11 + (n % 2) * 2, top + 20));
     }
 }
 
@@ -3127,6 +3131,476 @@ void finishTape(QPainter& p, const QStringList&)
     }
 }
 
+// A fat soft pillow with a seam round it and tufted corners, light enough to hold on one finger.
+void pillow(QPainter& p, const QStringList&)
+{
+    QPainterPath s;
+    s.moveTo(8, 30);
+    s.quadTo(50, 18, 92, 30);
+    s.quadTo(84, 55, 92, 80);
+    s.quadTo(50, 92, 8, 80);
+    s.quadTo(16, 55, 8, 30);
+    fillShape(p, s, QColor(150, 200, 250), 2.4);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1.6, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath seam;
+    seam.moveTo(15, 35);
+    seam.quadTo(50, 25, 85, 35);
+    seam.quadTo(78, 55, 85, 75);
+    seam.quadTo(50, 85, 15, 75);
+    seam.quadTo(22, 55, 15, 35);
+    p.drawPath(seam);
+    shine(p, QRectF(26, 36, 30, 12));
+    for (QPointF c : {QPointF(8, 30), QPointF(92, 30), QPointF(92, 80), QPointF(8, 80)})
+        ellipse(p, c, 4, 4, QColor(120, 175, 235), 1.4);
+}
+
+// A music stand: three thin legs, a pole and a tilted desk holding a page of printed music.
+void musicStand(QPainter& p, const QStringList&)
+{
+    const QColor metal(60, 60, 70);
+    p.setPen(pen(metal, 3));
+    p.drawLine(QPointF(50, 60), QPointF(50, 90));
+    p.drawLine(QPointF(50, 90), QPointF(30, 100));
+    p.drawLine(QPointF(50, 90), QPointF(70, 100));
+    p.drawLine(QPointF(50, 90), QPointF(50, 101));
+    fillShape(p, poly({{6, 58}, {94, 58}, {96, 64}, {4, 64}}), metal, 1.5);
+    box(p, QRectF(12, 0, 76, 58), QColor(255, 253, 240), 1.5, 2);
+    for (int staff = 0; staff < 4; ++staff) {
+        const qreal top = 8 + staff * 12.5;
+        p.setPen(pen(QColor(110, 110, 120), 0.8));
+        for (int l = 0; l < 5; ++l)
+            p.drawLine(QPointF(17, top + l * 2), QPointF(83, top + l * 2));
+        for (int n = 0; n < 8; ++n) {
+            const qreal x = 24 + n * 7.5, y = top + ((n * 3 + staff) % 5) * 2;
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(x, y), 1.8, 1.3);
+            p.setPen(pen(ink, 0.8));
+            p.drawLine(QPointF(x + 1.7, y), QPointF(x + 1.7, y - 6));
+        }
+    }
+}
+
+// A school flask of coloured liquid, bubbling: the colour is the first argument.
+void flask(QPainter& p, const QStringList& a)
+{
+    const QColor liquid(a.value(0, QStringLiteral("#7c4dff")));
+    QPainterPath glassPath = poly({{40, 4}, {60, 4}, {60, 36}, {94, 94}, {6, 94}, {40, 36}});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(225, 240, 250, 200));
+    p.drawPath(glassPath);
+    p.save();
+    p.setClipPath(glassPath);
+    QLinearGradient g(0, 50, 0, 96);
+    g.setColorAt(0, liquid.lighter(130));
+    g.setColorAt(1, liquid);
+    p.fillRect(QRectF(0, 56, 100, 44), g);
+    p.setPen(pen(QColor(255, 255, 255, 210), 1.6));
+    p.setBrush(QColor(255, 255, 255, 90));
+    for (auto [c, r] : {std::pair{QPointF(38, 80), 4.0}, {QPointF(56, 70), 5.0}, {QPointF(66, 86), 3.0}, {QPointF(48, 62), 3.0}})
+        p.drawEllipse(c, r, r);
+    p.restore();
+    p.setPen(pen(ink, 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(glassPath);
+    box(p, QRectF(37, 0, 26, 6), QColor(230, 240, 250), 2, 2);
+    // Bubbles rising out of the neck.
+    p.setPen(pen(liquid.darker(120), 1.8));
+    p.setBrush(liquid.lighter(160));
+    p.drawEllipse(QPointF(50, -8), 5, 5);
+    p.drawEllipse(QPointF(58, -20), 4, 4);
+    p.drawEllipse(QPointF(46, -30), 3, 3);
+}
+
+// A glass jar with a punched lid and a leafy twig inside: a home for a caterpillar.
+void jar(QPainter& p, const QStringList&)
+{
+    QPainterPath body;
+    body.addRoundedRect(QRectF(16, 18, 68, 80), 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(215, 238, 250, 190));
+    p.drawPath(body);
+    p.save();
+    p.setClipPath(body);
+    p.setPen(pen(QColor(110, 80, 40), 3));
+    p.drawLine(QPointF(30, 98), QPointF(62, 36));
+    for (auto [c, ang] : {std::pair{QPointF(40, 76), -30.0}, {QPointF(54, 56), 30.0}, {QPointF(60, 44), -40.0}}) {
+        p.save();
+        p.translate(c);
+        p.rotate(ang);
+        QPainterPath leaf;
+        leaf.moveTo(0, 0);
+        leaf.quadTo(10, -8, 22, 0);
+        leaf.quadTo(10, 8, 0, 0);
+        fillShape(p, leaf, QColor(80, 170, 70), 1.4);
+        p.restore();
+    }
+    p.restore();
+    p.setPen(pen(ink, 2.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
+    shine(p, QRectF(22, 30, 8, 40));
+    box(p, QRectF(12, 8, 76, 13), QColor(200, 60, 50), 3, 2.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 20, 20));
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QPointF(26 + i * 12, 14.5), 1.8, 1.8);
+}
+
+// A wooden ramp with a red ball rolling down it and a little flag where it will stop.
+void ramp(QPainter& p, const QStringList&)
+{
+    fillShape(p, poly({{0, 96}, {0, 34}, {8, 34}, {100, 96}}), QColor(205, 150, 90), 2.4);
+    p.setPen(pen(QColor(160, 105, 55), 1.2));
+    for (int i = 1; i < 4; ++i)
+        p.drawLine(QPointF(0, 34 + i * 15), QPointF(8 + i * 22, 34 + i * 15));
+    // The ball sits on the slope, with a trail of where it was.
+    const QPointF ball(46, 53);
+    p.setPen(QPen(QColor(60, 60, 80), 2.4, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= 3; ++i)
+        p.drawArc(QRectF(ball.x() - 12 - i * 8, ball.y() - 12 - i * 5.4, 24, 24), 100 * 16, 60 * 16);
+    ellipse(p, ball, 11, 11, QColor(225, 50, 50), 2.2);
+    shine(p, QRectF(ball.x() - 7, ball.y() - 8, 7, 5));
+}
+
+// Coloured paper loops linked into a chain, hanging in a curve.
+void paperChain(QPainter& p, const QStringList&)
+{
+    const QColor colours[] = {QColor(230, 60, 60), QColor(250, 190, 40), QColor(60, 160, 230),
+                              QColor(80, 190, 90), QColor(170, 90, 210)};
+    for (int i = 0; i < 9; ++i) {
+        const qreal t = i / 8.0;
+        const QPointF c(4 + t * 92, 22 + 40 * 4 * t * (1 - t));
+        p.save();
+        p.translate(c);
+        p.rotate(i % 2 ? 60 : -20);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen(ink, 6.5));
+        p.drawEllipse(QPointF(0, 0), 8, 5.5);
+        p.setPen(pen(colours[i % 5], 4));
+        p.drawEllipse(QPointF(0, 0), 8, 5.5);
+        p.restore();
+    }
+}
+
+// A glue stick, its cap off beside it.
+void glueStick(QPainter& p, const QStringList&)
+{
+    box(p, QRectF(36, 6, 26, 12), QColor(245, 245, 240), 4, 2);
+    box(p, QRectF(32, 18, 34, 78), QColor(250, 200, 40), 4, 2.2);
+    box(p, QRectF(32, 40, 34, 26), Qt::white, 1, 1.6);
+    p.setPen(pen(QColor(230, 60, 60), 3));
+    p.drawLine(QPointF(38, 53), QPointF(60, 53));
+    box(p, QRectF(72, 58, 24, 40), QColor(230, 60, 60), 4, 2);
+}
+
+// A leg in shorts and a football boot, swung forward to kick, with the swing behind it.
+void kick(QPainter& p, const QStringList&)
+{
+    const QColor skin(250, 200, 150);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(255, 255, 255, 220), 3));
+    for (int i = 0; i < 3; ++i)
+        p.drawArc(QRectF(-10 - i * 10, 10 - i * 6, 90 + i * 14, 90 + i * 10), 200 * 16, 70 * 16);
+    QPainterPath leg;
+    leg.moveTo(14, 20);
+    leg.lineTo(40, 8);
+    leg.lineTo(76, 60);
+    leg.lineTo(62, 72);
+    leg.closeSubpath();
+    fillShape(p, leg, skin, 2.2);
+    fillShape(p, poly({{2, 6}, {34, -8}, {46, 16}, {14, 32}}), QColor(30, 90, 200), 2.2);
+    fillShape(p, poly({{60, 52}, {72, 44}, {84, 60}, {72, 70}}), Qt::white, 2);
+    QPainterPath boot;
+    boot.moveTo(70, 66);
+    boot.lineTo(84, 56);
+    boot.quadTo(100, 60, 102, 74);
+    boot.quadTo(96, 82, 78, 80);
+    boot.closeSubpath();
+    fillShape(p, boot, QColor(30, 30, 35), 2);
+    p.setPen(pen(QColor(250, 200, 40), 2));
+    p.drawLine(QPointF(80, 62), QPointF(92, 68));
+}
+
+// A whole scuba diver swimming: black suit, yellow air tank, mask, long fins.
+void diver(QPainter& p, const QStringList&)
+{
+    const QColor suit(40, 45, 60), fin(255, 200, 0);
+    // Fins behind the legs.
+    fillShape(p, poly({{16, 44}, {-4, 28}, {-8, 40}, {12, 52}}), fin, 2);
+    fillShape(p, poly({{16, 58}, {-6, 64}, {-2, 76}, {14, 64}}), fin, 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(ink, 12));
+    p.drawLine(QPointF(16, 48), QPointF(44, 52));
+    p.drawLine(QPointF(16, 60), QPointF(44, 56));
+    p.setPen(pen(suit, 8));
+    p.drawLine(QPointF(16, 48), QPointF(44, 52));
+    p.drawLine(QPointF(16, 60), QPointF(44, 56));
+    // Body, tank on the back, arm reaching forward.
+    ellipse(p, QPointF(58, 54), 20, 11, suit, 2.2);
+    box(p, QRectF(40, 30, 34, 11), fin, 5, 2);
+    p.setPen(pen(ink, 10));
+    p.drawLine(QPointF(66, 58), QPointF(92, 66));
+    p.setPen(pen(suit, 6.5));
+    p.drawLine(QPointF(66, 58), QPointF(92, 66));
+    ellipse(p, QPointF(94, 67), 4, 3.5, QColor(250, 200, 150), 1.4);
+    // Head with the mask and the mouthpiece's hose to the tank.
+    ellipse(p, QPointF(84, 46), 10, 10, suit, 2.2);
+    box(p, QRectF(84, 38, 12, 10), QColor(120, 200, 240), 3, 2);
+    p.setPen(pen(ink, 2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath hose;
+    hose.moveTo(88, 54);
+    hose.quadTo(80, 64, 72, 38);
+    p.drawPath(hose);
+    ellipse(p, QPointF(90, 54), 3, 3, QColor(80, 80, 90), 1.4);
+    p.setPen(pen(QColor(255, 255, 255, 230), 2));
+    p.setBrush(QColor(255, 255, 255, 60));
+    for (auto [c, r] : {std::pair{QPointF(94, 30), 3.0}, {QPointF(98, 18), 4.0}, {QPointF(93, 4), 5.0}})
+        p.drawEllipse(c, r, r);
+}
+
+// A feely box: a closed carton with a round hole in front and an arm reaching into it.
+void feelyBox(QPainter& p, const QStringList&)
+{
+    crate(p, QRectF(6, 40, 68, 56));
+    ellipse(p, QPointF(40, 66), 16, 14, QColor(40, 25, 15), 2);
+    // The arm comes from above and vanishes into the hole.
+    QPainterPath arm;
+    arm.moveTo(100, 6);
+    arm.quadTo(70, 30, 44, 62);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(ink, 17));
+    p.drawPath(arm);
+    p.setPen(pen(QColor(60, 150, 90), 13));
+    p.drawPath(arm);
+    p.save();
+    p.setClipRect(QRectF(0, 0, 100, 64));
+    ellipse(p, QPointF(43, 60), 8, 7, QColor(250, 200, 150), 1.6);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 25, 15));
+    p.drawChord(QRectF(24, 52, 32, 28), 180 * 16, 180 * 16);
+}
+
+// A gymnastics balance beam on its stands over a blue mat.
+void beam(QPainter& p, const QStringList&)
+{
+    box(p, QRectF(-10, 84, 120, 14), QColor(60, 110, 200), 4, 2);
+    const QColor steel(150, 150, 160);
+    for (qreal x : {14.0, 78.0}) {
+        box(p, QRectF(x, 62, 8, 24), steel, 1, 2);
+        box(p, QRectF(x - 8, 84, 24, 5), steel.darker(120), 1, 1.6);
+    }
+    box(p, QRectF(-4, 54, 108, 9), QColor(225, 190, 140), 3, 2.2);
+}
+
+// A blouse: long sleeves, a pointed collar, a row of buttons and a frill at the cuffs.
+void blouse(QPainter& p, const QStringList&)
+{
+    const QColor c(248, 190, 215);
+    QPainterPath s;
+    s.moveTo(38, 8);
+    s.lineTo(18, 14);
+    s.lineTo(4, 82);
+    s.lineTo(17, 86);
+    s.lineTo(28, 40);
+    s.lineTo(24, 96);
+    s.lineTo(76, 96);
+    s.lineTo(72, 40);
+    s.lineTo(83, 86);
+    s.lineTo(96, 82);
+    s.lineTo(82, 14);
+    s.lineTo(62, 8);
+    s.lineTo(50, 24);
+    s.closeSubpath();
+    fillShape(p, s, c, 2.4);
+    p.setPen(pen(c.darker(125), 1.6));
+    p.drawLine(QPointF(50, 24), QPointF(50, 96));
+    for (int i = 0; i < 5; ++i)
+        ellipse(p, QPointF(54, 34 + i * 13), 2.6, 2.6, Qt::white, 1.2);
+    fillShape(p, poly({{38, 6}, {50, 24}, {36, 30}, {30, 12}}), Qt::white, 1.8);
+    fillShape(p, poly({{62, 6}, {50, 24}, {64, 30}, {70, 12}}), Qt::white, 1.8);
+    for (auto [a, b] : {std::pair{QPointF(2, 82), QPointF(18, 88)}, {QPointF(82, 88), QPointF(98, 82)}}) {
+        p.setPen(pen(ink, 1.6));
+        p.setBrush(Qt::white);
+        QPainterPath frill;
+        frill.moveTo(a);
+        const QPointF d = (b - a) / 4;
+        for (int i = 0; i < 4; ++i)
+            frill.quadTo(a + d * (i + 0.5) + QPointF(0, 7), a + d * (i + 1));
+        frill.closeSubpath();
+        p.drawPath(frill);
+    }
+}
+
+// A big fever thermometer: its red column up at the top of the scale.
+void feverThermometer(QPainter& p, const QStringList&)
+{
+    QPainterPath tube;
+    tube.addRoundedRect(QRectF(38, 0, 24, 82), 12, 12);
+    fillShape(p, tube, QColor(240, 248, 252), 2.4);
+    ellipse(p, QPointF(50, 86), 14, 14, QColor(225, 30, 30), 2.4);
+    box(p, QRectF(45, 8, 10, 76), QColor(225, 30, 30), 5, 0.1);
+    p.setPen(pen(ink, 1.4));
+    for (int i = 0; i < 9; ++i)
+        p.drawLine(QPointF(62, 10 + i * 8), QPointF(i % 2 ? 68 : 72, 10 + i * 8));
+    // Heat rising from the top.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(240, 90, 30), 3));
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath w;
+        const qreal x = 16 + i * 34;
+        w.moveTo(x, 10);
+        w.cubicTo(x - 8, 2, x + 8, -6, x, -16);
+        if (i != 1)
+            p.drawPath(w);
+    }
+}
+
+// A straight piece of wooden toy track with its grooves and the peg that joins the next piece.
+void woodTrack(QPainter& p, const QStringList&)
+{
+    box(p, QRectF(-12, 40, 124, 22), QColor(215, 170, 110), 3, 2.2);
+    p.setPen(pen(QColor(160, 110, 60), 3));
+    p.drawLine(QPointF(-10, 46), QPointF(110, 46));
+    p.drawLine(QPointF(-10, 56), QPointF(110, 56));
+    p.setPen(pen(QColor(170, 125, 70), 1.4));
+    p.drawLine(QPointF(40, 40), QPointF(40, 62));
+}
+
+// Salt falling from a shaker: a spray of white grains.
+void sprinkle(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(QColor(120, 120, 130), 0.8));
+    p.setBrush(Qt::white);
+    for (int i = 0; i < 26; ++i) {
+        const qreal y = 4 + (i * 37) % 90, spread = 4 + y * 0.22;
+        const qreal x = 50 + ((i * 53) % 21 - 10) / 10.0 * spread;
+        p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+    }
+}
+
+// The back of a low, flat bread basket lined with a checked napkin; `front` is its woven front
+// wall, drawn after what lies in it.
+void breadBasket(QPainter& p, const QStringList& a)
+{
+    const QColor wicker(205, 150, 80);
+    if (a.value(0) == QLatin1String("front")) {
+        QPainterPath front;
+        front.moveTo(2, 56);
+        front.quadTo(50, 78, 98, 56);
+        front.lineTo(90, 86);
+        front.quadTo(50, 100, 10, 86);
+        front.closeSubpath();
+        fillShape(p, front, wicker, 2.4);
+        p.save();
+        p.setClipPath(front);
+        p.setPen(pen(wicker.darker(130), 1.4));
+        for (int i = 0; i < 5; ++i) {
+            QPainterPath row;
+            row.moveTo(0, 62 + i * 7);
+            row.quadTo(50, 82 + i * 5, 100, 62 + i * 7);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(row);
+        }
+        for (int i = 0; i < 14; ++i)
+            p.drawLine(QPointF(6 + i * 7, 56), QPointF(8 + i * 6.6, 100));
+        p.restore();
+        return;
+    }
+    ellipse(p, QPointF(50, 56), 48, 14, wicker.darker(115), 2.4);
+    // Checked napkin corners standing up at the back and sides.
+    for (auto pts : {std::initializer_list<QPointF>{{14, 56}, {4, 30}, {34, 46}},
+                     std::initializer_list<QPointF>{{66, 46}, {96, 30}, {86, 56}},
+                     std::initializer_list<QPointF>{{38, 46}, {50, 22}, {62, 46}}}) {
+        QPainterPath tri = poly(pts);
+        fillShape(p, tri, Qt::white, 1.8);
+        p.save();
+        p.setClipPath(tri);
+        p.setPen(pen(QColor(220, 50, 50, 200), 3));
+        for (int i = -10; i < 12; ++i) {
+            p.drawLine(QPointF(i * 10, 0), QPointF(i * 10, 100));
+            p.drawLine(QPointF(0, i * 10), QPointF(100, i * 10));
+        }
+        p.restore();
+    }
+}
+
+// A quilted blanket with a folded-over top edge, drawn over whoever sleeps under it.
+void blanket(QPainter& p, const QStringList&)
+{
+    QPainterPath b;
+    b.moveTo(0, 30);
+    b.quadTo(50, 22, 100, 30);
+    b.lineTo(104, 100);
+    b.lineTo(-4, 100);
+    b.closeSubpath();
+    fillShape(p, b, QColor(120, 170, 230), 2.4);
+    p.save();
+    p.setClipPath(b);
+    p.setPen(pen(QColor(255, 255, 255, 150), 1.6));
+    for (int i = 0; i < 6; ++i) {
+        p.drawLine(QPointF(i * 20, 28), QPointF(i * 20 - 10, 100));
+        p.drawLine(QPointF(-4, 50 + i * 16), QPointF(104, 46 + i * 16));
+    }
+    p.restore();
+    box(p, QRectF(-2, 26, 104, 12), QColor(240, 240, 250), 5, 2);
+}
+
+// A bath seen close: white foam heaped over the rim of a blue tub.
+void bathFoam(QPainter& p, const QStringList&)
+{
+    p.setPen(pen(QColor(180, 200, 215), 1.6));
+    p.setBrush(Qt::white);
+    for (auto [c, r] : {std::pair{QPointF(10, 60), 14.0}, {QPointF(28, 52), 16.0}, {QPointF(72, 52), 16.0},
+                        {QPointF(90, 60), 14.0}, {QPointF(50, 60), 14.0}, {QPointF(18, 70), 12.0}, {QPointF(82, 70), 12.0}})
+        p.drawEllipse(c, r, r);
+    QPainterPath tub;
+    tub.moveTo(-8, 66);
+    tub.lineTo(108, 66);
+    tub.quadTo(104, 100, 80, 102);
+    tub.lineTo(20, 102);
+    tub.quadTo(-4, 100, -8, 66);
+    fillShape(p, tub, QColor(70, 150, 220), 2.4);
+    box(p, QRectF(-12, 62, 124, 9), QColor(235, 245, 250), 4, 2.2);
+}
+
+// A gymnast in a leotard balancing in an arabesque: on one leg, the other stretched back, arms wide.
+void gymnast(QPainter& p, const QStringList&)
+{
+    const QColor skin(250, 200, 150), leotard(200, 40, 140);
+    auto limb = [&](QPointF a, QPointF b, qreal w, const QColor& c) {
+        p.setPen(pen(ink, w + 3.5));
+        p.drawLine(a, b);
+        p.setPen(pen(c, w));
+        p.drawLine(a, b);
+    };
+    const QPointF hip(46, 58), shoulder(38, 32);
+    limb(hip, QPointF(48, 97), 8, skin);            // standing leg
+    limb(hip, QPointF(96, 40), 8, skin);            // leg stretched back
+    limb(shoulder, QPointF(6, 24), 6, skin);        // arm forward
+    limb(shoulder, QPointF(70, 14), 6, skin);       // arm up behind
+    QPainterPath body;
+    body.moveTo(shoulder + QPointF(-8, -2));
+    body.lineTo(shoulder + QPointF(8, 2));
+    body.lineTo(hip + QPointF(10, 2));
+    body.lineTo(hip + QPointF(-6, 6));
+    body.closeSubpath();
+    fillShape(p, body, leotard, 2.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 230, 120));
+    for (QPointF s : {QPointF(40, 40), QPointF(46, 48), QPointF(38, 52)})
+        p.drawEllipse(s, 1.6, 1.6);
+    ellipse(p, QPointF(32, 15), 10, 10, skin, 2.2);
+    ellipse(p, QPointF(38, 6), 5, 5, QColor(120, 70, 30), 1.6);
+    p.setPen(pen(QColor(120, 70, 30), 5));
+    p.drawArc(QRectF(23, 5, 19, 16), 20 * 16, 140 * 16);
+    ellipse(p, QPointF(48, 97), 5, 2.5, skin, 1.4);
+}
+
 const QHash<QString, Draw>& unitDrawings()
 {
     static const QHash<QString, Draw> table = {
@@ -3175,6 +3649,12 @@ const QHash<QString, Draw>& unitDrawings()
         {QStringLiteral("foal"), foal}, {QStringLiteral("songsheet"), songSheet},
         {QStringLiteral("poppy"), poppy}, {QStringLiteral("lilypad"), lilyPad}, {QStringLiteral("balance"), balance},
         {QStringLiteral("budgie"), budgie}, {QStringLiteral("finishtape"), finishTape},
+        {QStringLiteral("pillow"), pillow}, {QStringLiteral("musicstand"), musicStand}, {QStringLiteral("flask"), flask},
+        {QStringLiteral("jar"), jar}, {QStringLiteral("ramp"), ramp}, {QStringLiteral("paperchain"), paperChain},
+        {QStringLiteral("gluestick"), glueStick}, {QStringLiteral("kick"), kick}, {QStringLiteral("diver"), diver},
+        {QStringLiteral("feelybox"), feelyBox}, {QStringLiteral("beam"), beam}, {QStringLiteral("blouse"), blouse},
+        {QStringLiteral("feverthermometer"), feverThermometer}, {QStringLiteral("woodtrack"), woodTrack},
+        {QStringLiteral("sprinkle"), sprinkle}, {QStringLiteral("gymnast"), gymnast}, {QStringLiteral("blanket"), blanket}, {QStringLiteral("bathfoam"), bathFoam}, {QStringLiteral("breadbasket"), breadBasket},
     };
     return table;
 }
@@ -3619,6 +4099,19 @@ void speedLines(QPainter& p, const QStringList& a, const QRectF&)
     p.restore();
 }
 
+// Lines joining a hub (the first point) to each of the other points: a network.
+void links(QPainter& p, const QStringList& a, const QRectF&)
+{
+    const QPointF hub(a.value(0).toDouble(), a.value(1).toDouble());
+    for (int i = 2; i + 1 < a.size(); i += 2) {
+        const QPointF end(a[i].toDouble(), a[i + 1].toDouble());
+        p.setPen(pen(Qt::white, 8));
+        p.drawLine(hub, end);
+        p.setPen(QPen(QColor(40, 120, 220), 4, Qt::DashLine, Qt::RoundCap));
+        p.drawLine(hub, end);
+    }
+}
+
 void river(QPainter& p, const QStringList& a, const QRectF& s)
 {
     // Meadows with a river winding through them, seen from above.
@@ -3671,7 +4164,7 @@ bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, cons
         {QStringLiteral("meal"), meal}, {QStringLiteral("room"), room}, {QStringLiteral("outdoors"), outdoors},
         {QStringLiteral("lightroom"), lightRoom}, {QStringLiteral("kid"), kid}, {QStringLiteral("motion"), motion},
         {QStringLiteral("speed"), speedLines}, {QStringLiteral("river"), river}, {QStringLiteral("sea"), sea},
-        {QStringLiteral("month"), month},
+        {QStringLiteral("month"), month}, {QStringLiteral("links"), links},
     };
     if (const auto scene = scenes.find(name); scene != scenes.end()) {
         (*scene)(p, args, slot);
