@@ -103,6 +103,7 @@ int main(int argc, char** argv)
         PaintSeen paint;
         p.WordTable->viewport()->installEventFilter(&paint);
         p.showLearner(QStringLiteral("Anna"));
+        const double filled = double(t.nsecsElapsed()) / 1e6;
         p.show();
         while (!paint.seen)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -110,8 +111,9 @@ int main(int argc, char** argv)
         settle(p);
         const double pictures = double(t.nsecsElapsed()) / 1e6;
         const double open = rss();
-        std::printf("run %d%s: shown and first drawn %.1f ms; the %d pictures in view in %.1f ms\n", run + 1,
-                    run == 0 ? " (window made)" : "", shown, p.thumbnailsHeld(), pictures);
+        std::printf("run %d%s: shown and first drawn %.1f ms (filled from the record in %.1f ms); the %d pictures in "
+                    "view in %.1f ms\n",
+                    run + 1, run == 0 ? " (window made)" : "", shown, filled, p.thumbnailsHeld(), pictures);
         std::printf("  memory while open: %+.1f MB (peak %+.1f MB)\n", open - before, peak() - before);
         t.restart();
         p.WordTable->scrollToBottom();

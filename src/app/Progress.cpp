@@ -432,7 +432,7 @@ void Progress::showLearner(const QString& learner)
     PractiseCount->setText(QStringLiteral("Zum Üben: %1").arg(counts_.practise));
 
     // Without a record the window says so, rather than show a child who knows nothing.
-    const bool kept = record::isOpen();
+    const bool kept = record::isOpen() && source_.reason.isEmpty();
     NoRecord->setVisible(!kept);
     WeekLine->setVisible(kept);
     NoRecord->setText(QStringLiteral("Kein Fortschritt gespeichert: ") + source_.reason);
@@ -443,6 +443,7 @@ void Progress::showLearner(const QString& learner)
     for (QWidget* w : {static_cast<QWidget*>(KnownCount), static_cast<QWidget*>(LearningCount),
                        static_cast<QWidget*>(PractiseCount)})
         w->setVisible(source_.readable);
+    Chart->setVisible(source_.readable);
     const bool any = !words.isEmpty();
     Command1->setEnabled(any);
     Command5->setEnabled(source_.readable && !record::reportLearners().isEmpty());
@@ -694,7 +695,8 @@ void DayChart::paintEvent(QPaintEvent*)
     const QRect head(ui::twips(this, 60), 0, width() - ui::twips(this, 120), ui::twips(this, ChartTitleTwips));
     p.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Antworten pro Tag"));
     p.setFont(small);
-    p.drawText(head, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("höchstens %1").arg(most));
+    if (most > 0)
+        p.drawText(head, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("höchstens %1").arg(most));
 
     const QRect all = column(0).united(column(Days - 1));
     p.fillRect(all, QColor(0xf4, 0xf4, 0xf4));

@@ -84,8 +84,13 @@ ReportSource openReport(const QString& file)
 {
     closeReport();
     if (isOpen()) {
-        ReportSource s;
+        // SQLite opens a file it may not write for reading, and says so only at the first answer.
+        ReportSource s = QFileInfo(file).isWritable()
+                             ? ReportSource()
+                             : noRecord(QStringLiteral("Die Datei kann nicht beschrieben werden."),
+                                        QStringLiteral("The record file cannot be written."));
         s.readable = true;
+        s.readOnly = !s.reason.isEmpty();
         return s;
     }
     if (file.isEmpty())

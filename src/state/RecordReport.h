@@ -24,6 +24,7 @@ struct ReportSource {
     bool readable = false; // learners and words can be read
     bool readOnly = false; // read from the file while the program keeps no record
     QString reason;        // why no progress is being kept (German, for the window); "" when it is
+                           // (also for the program's record opened from a file it may not write)
     QString reasonEnglish; // the same in English
 };
 // Opens the report over the record at `file` (the program's record when it is open).
