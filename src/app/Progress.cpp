@@ -490,7 +490,7 @@ void Progress::startAgainClicked()
         return;
     // Kept aside for "Rückgängig" until the window closes.
     record::Snapshot kept = record::snapshot(name);
-    if (record::forget(name) && !kept.isEmpty()) {
+    if (record::forget(name) && !kept.tables.isEmpty()) {
         deletedNames_.insert(kept.key, name);
         deleted_.insert(kept.key, std::move(kept));
     }

@@ -29,7 +29,7 @@ QSqlDatabase source()
     return {};
 }
 
-QDateTime fromMs(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); }
+QDateTime atUtc(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); }
 
 QString wordKey(const QString& wordSet, const QString& word) { return wordSet + QChar(0x1f) + word; }
 
@@ -41,12 +41,12 @@ ReportSource noRecord(const QString& german, const QString& english)
     return s;
 }
 
-enum class ReadOnly { Opened, Damaged, Unreadable };
+enum class FileRead { Readable, Broken, Unreadable };
 
 // Opens `file` for reading only under the report's connection. A file in WAL mode needs its
 // shared-memory file, which a folder that cannot be written does not allow; such a file is then
 // read as unchanging, which it is while no copy of the program can write to it.
-ReadOnly openReadOnly(const QString& file)
+FileRead openReadOnly(const QString& file)
 {
     for (const bool immutable : {false, true}) {
         bool damaged = false;
@@ -65,7 +65,7 @@ ReadOnly openReadOnly(const QString& file)
                 QSqlQuery q(d);
                 if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) {
                     readOnlyOpen = true;
-                    return ReadOnly::Opened;
+                    return FileRead::Readable;
                 }
                 const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
                 damaged = code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */;
@@ -73,9 +73,9 @@ ReadOnly openReadOnly(const QString& file)
         }
         QSqlDatabase::removeDatabase(ReadOnlyConnection);
         if (damaged)
-            return ReadOnly::Damaged;
+            return FileRead::Broken;
     }
-    return ReadOnly::Unreadable;
+    return FileRead::Unreadable;
 }
 
 } // namespace
@@ -111,11 +111,11 @@ ReportSource openReport(const QString& file)
         return noRecord(QStringLiteral("An der Stelle der Datei steht keine Datei."),
                         QStringLiteral("Something that is not a file stands where the record should be."));
     switch (openReadOnly(file)) {
-    case ReadOnly::Opened:
+    case FileRead::Readable:
         break;
-    case ReadOnly::Damaged:
+    case FileRead::Broken:
         return noRecord(QStringLiteral("Die Datei ist beschädigt."), QStringLiteral("The record file is damaged."));
-    case ReadOnly::Unreadable:
+    case FileRead::Unreadable:
         return noRecord(QStringLiteral("Die Datei kann nicht gelesen werden."),
                         QStringLiteral("The record file cannot be read."));
     }
@@ -218,7 +218,7 @@ QList<WordReport> wordReport(const QString& learner)
         r.wrong = q.value(4).toInt();
         r.seen = q.value(5).toInt();
         r.recent = q.value(6).toString();
-        r.lastSeen = fromMs(q.value(7).toLongLong());
+        r.lastSeen = atUtc(q.value(7).toLongLong());
         r.standing = standingOf(r.recent);
         index.insert(wordKey(r.wordSet, r.word), list.size());
         list << r;
@@ -234,36 +234,36 @@ QList<WordReport> wordReport(const QString& learner)
             continue;
         WordReport& r = list[*it];
         r.games[q.value(2).toInt()] += q.value(3).toInt();
-        const QDateTime first = fromMs(q.value(4).toLongLong());
+        const QDateTime first = atUtc(q.value(4).toLongLong());
         if (!r.firstSeen.isValid() || first < r.firstSeen)
             r.firstSeen = first;
     }
     return list;
 }
 
-QList<int> answersPerDay(const QString& learner, const QDate& lastDay, int days)
+QList<int> answersPerDay(const QString& learner, const QDate& until, int days)
 {
-    QList<int> counts(std::max(0, days), 0);
+    QList<int> perDay(std::max(0, days), 0);
     if (days <= 0)
-        return counts;
-    const QDate firstDay = lastDay.addDays(1 - days);
+        return perDay;
+    const QDate firstDay = until.addDays(1 - days);
     const QSqlDatabase d = source();
     if (!d.isValid())
-        return counts;
+        return perDay;
     QSqlQuery q(d);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT at FROM events WHERE learner = ? AND at >= ? AND at < ?"));
     q.addBindValue(learnerKey(learner));
     q.addBindValue(firstDay.startOfDay().toMSecsSinceEpoch());
-    q.addBindValue(lastDay.addDays(1).startOfDay().toMSecsSinceEpoch());
+    q.addBindValue(until.addDays(1).startOfDay().toMSecsSinceEpoch());
     if (!q.exec())
-        return counts;
+        return perDay;
     while (q.next()) {
-        const qint64 day = firstDay.daysTo(fromMs(q.value(0).toLongLong()).toLocalTime().date());
+        const qint64 day = firstDay.daysTo(atUtc(q.value(0).toLongLong()).toLocalTime().date());
         if (day >= 0 && day < days)
-            ++counts[day];
+            ++perDay[day];
     }
-    return counts;
+    return perDay;
 }
 
 Week weekSummary(const QString& learner, const QDateTime& since)
@@ -383,7 +383,7 @@ bool exportReport(const QStringList& learners, const QString& file)
 namespace {
 struct TableOfLearner {
     const char* table;
-    const char* column; // the learner's key
+    const char* keyColumn; // the learner's key
 };
 constexpr TableOfLearner SnapshotTables[] = {{"learners", "key"}, {"events", "learner"}, {"words", "learner"}};
 } // namespace
@@ -399,7 +399,7 @@ Snapshot snapshot(const QString& learner)
     for (const TableOfLearner& t : SnapshotTables) {
         // Every column, whatever a later schema adds.
         q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid")
-                      .arg(QLatin1String(t.table), QLatin1String(t.column)));
+                      .arg(QLatin1String(t.table), QLatin1String(t.keyColumn)));
         q.addBindValue(s.key);
         if (!q.exec())
             return {};
@@ -423,7 +423,7 @@ Snapshot snapshot(const QString& learner)
 
 bool restore(const Snapshot& s)
 {
-    if (!isOpen() || s.isEmpty())
+    if (!isOpen() || s.tables.isEmpty())
         return false;
     QSqlDatabase d = readConnection();
     QSqlQuery q(d);

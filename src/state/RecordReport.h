@@ -45,8 +45,8 @@ struct WordReport : WordRecord {
 // Every word the learner has met, as words() with the first answer and the games.
 QList<WordReport> wordReport(const QString& learner);
 
-// Answers (right, wrong and seen) per local day, from `lastDay` - days + 1 to `lastDay`.
-QList<int> answersPerDay(const QString& learner, const QDate& lastDay, int days);
+// Answers (right, wrong and seen) per local day, from `until` - days + 1 to `until`.
+QList<int> answersPerDay(const QString& learner, const QDate& until, int days);
 
 struct Week {
     int met = 0;        // words answered or seen since the week began
@@ -68,8 +68,7 @@ struct Snapshot {
         QStringList columns;
         QList<QVariantList> rows; // in the order they were written
     };
-    QList<Table> tables; // the learners row, the events, the words
-    bool isEmpty() const { return tables.isEmpty(); }
+    QList<Table> tables; // the learners row, the events, the words; none for no such learner
 };
 Snapshot snapshot(const QString& learner);
 // Puts the snapshot's rows back, in one transaction. Refused (false) while the learner has a
