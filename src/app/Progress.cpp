@@ -506,6 +506,7 @@ void Progress::undoClicked()
     if (!record::restore(*it)) {
         ui::warn(QStringLiteral("The progress could not be brought back: new answers have been saved meanwhile, or "
                                 "the record cannot be written just now."));
+        showLearner(learner_); // what the record holds now
         return;
     }
     deleted_.remove(key);

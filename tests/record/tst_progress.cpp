@@ -532,6 +532,15 @@ void TestProgress::startAgainCanBeUndone()
     QCOMPARE(p.WordTable->item(0, 1)->toolTip(), tip);
     QCOMPARE(record::answersPerDay(QStringLiteral("Anna"), today, 7), perDay);
     QCOMPARE(record::learners(), (QStringList{"Anna", "Ben"}));
+    // Not over answers kept since (another copy of the program): the two would not add up.
+    f.rig.answers = {true};
+    p.Command2->click();
+    answer(QStringLiteral("Anna"), Birds, QStringLiteral("die Eule"), QStringLiteral("R"));
+    p.Command4->click();
+    QCOMPARE(f.rig.messages.size(), 1);
+    QVERIFY(f.rig.messages[0].startsWith(QStringLiteral("The progress could not be brought back")));
+    QCOMPARE(column(p.WordTable, 1), QStringList{"die Eule"}); // as the record stands
+    f.rig.messages.clear();
     // Taken back only until the window closes.
     f.rig.answers = {true};
     p.Command2->click();
