@@ -89,3 +89,10 @@ constexpr int LongUnseenFactor = 2; // a met word not seen for LongUnseenDays co
 int wordWeight(const WordRecord* r, const QDateTime& now);
 
 } // namespace record
+
+class QSqlDatabase;
+namespace record {
+// The GUI thread's connection for reading the record (invalid while no record is open).
+QSqlDatabase readConnection();
+} // namespace record
+
