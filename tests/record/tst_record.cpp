@@ -143,6 +143,7 @@ private slots:
     void practiceIsKeptPerLearner();
     void killedWriterKeepsEveryCommittedEvent();
     void twoWritersAtOnce();
+    void twoCopiesMakeOneNewRecord();
     void readConnectionSeesEarlierWrites();
     void closeWritesWhatIsQueued();
     void damagedFileIsSalvaged_data();
@@ -300,6 +301,24 @@ void TestRecord::twoWritersAtOnce()
     QVERIFY(record::open(file_));
     QCOMPARE(record::learners(), (QStringList{"Anna", "Ben"}));
     QVERIFY(rig.messages.isEmpty());
+}
+
+// Two copies of the program starting at the same moment on a record not yet made: both keep it.
+// The race is narrow, so it is run on several new files.
+void TestRecord::twoCopiesMakeOneNewRecord()
+{
+    for (int n = 0; n < 10; ++n) {
+        const QString file = dir_.path() + QStringLiteral("/rec/new-%1/record.sqlite").arg(n);
+        QDir().mkpath(QFileInfo(file).path());
+        std::unique_ptr<QProcess> a(startWriter(file, QStringLiteral("Anna"), 2));
+        std::unique_ptr<QProcess> b(startWriter(file, QStringLiteral("Ben"), 2));
+        for (QProcess* p : {a.get(), b.get()}) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitCode() == 0, qPrintable(QStringLiteral("file %1: %2").arg(n).arg(
+                                             QString::fromLocal8Bit(p->readAllStandardError()))));
+        }
+        QCOMPARE(countEvents(file), 4);
+    }
 }
 
 void TestRecord::readConnectionSeesEarlierWrites()
