@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -857,11 +856,11 @@ bool forget(const QString& learner)
     const bool queued = writer->push(
         [key = learnerKey(learner)](QSqlQuery& q) {
             for (const char* table : {"events", "words"}) {
-            q.prepare(QStringLiteral("DELETE FROM %1 WHERE learner = ?").arg(QLatin1String(table)));
-            q.addBindValue(key);
-            if (!q.exec())
-                return false;
-        }
+                q.prepare(QStringLiteral("DELETE FROM %1 WHERE learner = ?").arg(QLatin1String(table)));
+                q.addBindValue(key);
+                if (!q.exec())
+                    return false;
+            }
             q.prepare(QStringLiteral("DELETE FROM learners WHERE key = ?"));
             q.addBindValue(key);
             return q.exec();
