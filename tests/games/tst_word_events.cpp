@@ -25,7 +25,7 @@ namespace {
 QStringList events()
 {
     QStringList out;
-    QSqlQuery q(QSqlDatabase::database(QStringLiteral("lexikatz-record")));
+    QSqlQuery q(record::readConnection());
     q.exec(QStringLiteral("SELECT learner, game, word_set, word, outcome FROM events ORDER BY id"));
     while (q.next())
         out << QStringLiteral("%1|%2|%3|%4|%5")
@@ -193,13 +193,20 @@ void TestWordEvents::aFullDiskNeverStopsAGame()
     TestRig rig(fixtureDir());
     Recorded rec;
     // SQLite's own "database or disk is full": the file may not grow by a page.
-    QSqlQuery q(QSqlDatabase::database(QStringLiteral("lexikatz-record")));
-    QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
-    QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt())));
+    bool limited = false;
+    record::withWriterConnection([&](QSqlDatabase& d) {
+        QSqlQuery q(d);
+        limited = q.exec(QStringLiteral("PRAGMA page_count")) && q.next()
+                  && q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(q.value(0).toInt()));
+    });
+    QVERIFY(limited);
     // Filled up by an earlier game: its one message of the run has come.
-    for (int i = 0; i < 1000 && rig.messages.isEmpty(); ++i)
+    for (int i = 0; i < 1000 && rig.messages.isEmpty(); ++i) {
         record::add(QStringLiteral("Clara"), 5, QStringLiteral("der Zoo (1)"), QString(200, u'x') + QString::number(i),
                     QString(), record::Outcome::Right);
+        record::flush();
+        QCoreApplication::processEvents(); // the message comes through the event loop
+    }
     QCOMPARE(rig.messages.size(), 1);
     QVERIFY(rig.messages[0].contains(QStringLiteral("cannot be saved")));
     const QStringList kept = events();
@@ -213,6 +220,7 @@ void TestWordEvents::aFullDiskNeverStopsAGame()
     }
     QCOMPARE(g.Rules.PointsA + g.Rules.PointsB, 2);
     QCOMPARE(events(), kept);
+    QCoreApplication::processEvents();
     QCOMPARE(rig.messages.size(), 1); // no further word about it
 }
 
