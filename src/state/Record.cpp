@@ -939,6 +939,4 @@ int wordWeight(const WordRecord* r, const QDateTime& now)
     return w;
 }
 
-QSqlDatabase readConnection() { return opened ? db() : QSqlDatabase(); }
-
 } // namespace record

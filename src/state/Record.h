@@ -113,9 +113,3 @@ int wordWeight(const WordRecord* r, const QDateTime& now);
 
 } // namespace record
 
-class QSqlDatabase;
-namespace record {
-// The GUI thread's connection for reading the record (invalid while no record is open).
-QSqlDatabase readConnection();
-} // namespace record
-

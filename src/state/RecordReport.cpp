@@ -421,11 +421,9 @@ Snapshot snapshot(const QString& learner)
     return s;
 }
 
-bool restore(const Snapshot& s)
+namespace {
+bool restoreWith(QSqlDatabase& d, const Snapshot& s)
 {
-    if (!isOpen() || s.tables.isEmpty())
-        return false;
-    QSqlDatabase d = readConnection();
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
@@ -465,6 +463,17 @@ bool restore(const Snapshot& s)
         return false;
     }
     return true;
+}
+} // namespace
+
+bool restore(const Snapshot& s)
+{
+    if (!isOpen() || s.tables.isEmpty())
+        return false;
+    // Written by the writer thread, behind the answers queued before; the GUI's connection reads only.
+    bool ok = false;
+    withWriterConnection([&](QSqlDatabase& d) { ok = restoreWith(d, s); });
+    return ok;
 }
 
 } // namespace record
