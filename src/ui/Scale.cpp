@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -104,11 +107,32 @@ protected:
     }
 };
 
+// Radio buttons' and check boxes' marks at their window's factor, beside letters of that size.
+class ScaledMarks : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return widget ? roundHalfEven(pixels * scaleOf(widget)) : pixels;
+        default:
+            return pixels;
+        }
+    }
+};
+
 void ensureFilter()
 {
     static QObject* filter = nullptr;
     if (filter || !qApp)
         return;
+    if (!dynamic_cast<ScaledMarks*>(QApplication::style()))
+        QApplication::setStyle(new ScaledMarks(QStyleFactory::create(QApplication::style()->name())));
     filter = new AppFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
@@ -189,6 +213,9 @@ public:
     {
         setObjectName(QLatin1String(ScalerName));
         window->installEventFilter(this);
+        settle_.setSingleShot(true);
+        settle_.setInterval(150);
+        connect(&settle_, &QTimer::timeout, this, &WindowScaler::keepOnScreen);
     }
 
     void follow()
@@ -212,12 +239,42 @@ protected:
         // A hidden window hears of its new size only when it shows.
         if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
             follow();
+        // Shown, or back from the whole screen: once the window manager has put the window
+        // down, its frame must stand inside the screen's free area.
+        const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (e->type() == QEvent::Show
+            || (e->type() == QEvent::WindowStateChange
+                && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & large)
+                && !(window_->windowState() & large))) {
+            checkPlace_ = true;
+            settle_.start();
+        } else if (checkPlace_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+            settle_.start();
+        }
         return false;
     }
 
 private:
+    void keepOnScreen()
+    {
+        if (!window_->isVisible() || window_->windowState() != Qt::WindowNoState) {
+            checkPlace_ = false;
+            return;
+        }
+        // Only a window that the window manager has framed: its frame is known then, and without
+        // a window manager the program's own places stand.
+        if (window_->frameGeometry() == window_->geometry())
+            return;
+        checkPlace_ = false;
+        keepFrameOnScreen(window_);
+    }
+
     QWidget* window_;
     QPointer<QWidget> background_;
+    bool checkPlace_ = false;
+    // The window manager frames, places and restores a window in several steps: the frame is
+    // checked when they have settled.
+    QTimer settle_;
 };
 
 } // namespace
@@ -259,6 +316,28 @@ QRectF rememberedGeometry(const QWidget* w)
         return v.toRectF();
     const double f = scaleOf(w);
     return QRectF(QPointF(w->x() / f, w->y() / f), QSizeF(w->width() / f, w->height() / f));
+}
+
+void keepFrameOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return;
+    // Too large for the free area (a size brought from a larger screen): as large as fits.
+    const QSize margins = frame.size() - window->size();
+    const QSize room = (area.size() - margins).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    if (window->width() > room.width() || window->height() > room.height()) {
+        window->resize(window->size().boundedTo(room));
+        frame.setSize(window->size() + margins);
+    }
+    // The title bar first: a window too tall still shows its top.
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(x, y);
 }
 
 bool followsItsSize(const QWidget* window) { return window->property(ResizableProperty).toBool(); }
@@ -304,6 +383,9 @@ void setScale(QWidget* window, double factor)
     ensureFilter();
     window = window->window();
     const double old = scaleOf(window);
+    // Keeping its centre is no placing by the code: a dialog not placed yet still goes over
+    // the window that opens it.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
     window->setProperty(ScaleProperty, factor);
     if (window->property(FixedProperty).toBool()) {
         const QSize size = scaledBase(window, factor);
@@ -316,6 +398,7 @@ void setScale(QWidget* window, double factor)
     }
     if (old != factor)
         relayout(window, old, factor);
+    window->setAttribute(Qt::WA_Moved, placed);
 }
 
 void takeScaleOf(QWidget* dialog, const QWidget* opener)

@@ -16,8 +16,12 @@ class QKeyEvent;
 
 namespace ui {
 
-// Below this the smallest texts would no longer be readable.
-constexpr double SmallestScale = 0.6;
+// The smallest letters any screen uses, at factor 1 (9.75 points: Millionär's money ladder, the
+// note buttons of the options), and the smallest a child should have to read.
+constexpr int SmallestTextPixels = 13;
+constexpr int ReadableTextPixels = 10;
+// Below this the smallest texts would no longer be readable: they are drawn at 10 pixels there.
+constexpr double SmallestScale = double(ReadableTextPixels) / SmallestTextPixels;
 
 // The factor of w's window (1 until the window scales).
 double scaleOf(const QWidget* w);
@@ -35,6 +39,11 @@ void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* 
 bool isFullScreenKey(const QKeyEvent* key);
 // True for a window made with scaleWithWindow.
 bool followsItsSize(const QWidget* window);
+// Moves a window in the normal state so that its frame stands inside its screen's free area,
+// made smaller first (not below its smallest) where it is larger. A window that scales with its
+// size does so by itself once a window manager has framed it after it shows, and after it
+// leaves the whole screen.
+void keepFrameOnScreen(QWidget* window);
 // Lays a window that scales with its size out at once, without waiting for it to show.
 void followWindowSize(QWidget* window);
 // The smallest client area of a window of widthTwips x heightTwips: its size at SmallestScale.

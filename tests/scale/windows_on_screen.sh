@@ -1,0 +1,127 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the program on a virtual screen under a real window manager (openbox) and checks where
+# its windows stand, frame included, as the player sees them:
+#   game    every game started with --game (the desktop actions) stands with its whole frame,
+#           title bar too, inside the screen;
+#   unmax   a game opened maximised from a maximised menu, un-maximised, stands inside;
+#   f11     the maximised menu, F11 then Escape, is maximised again (four times), and is still
+#           remembered so when the program ends.
+# usage: windows_on_screen.sh PROGRAM DISPLAY WIDTHxHEIGHT [SCALE] [CHECKS...]
+# Prints one line for each window measured (frame x, y, width, height) and ends with status 1
+# when one of them is wrong; status 77 when Xvfb or openbox is missing.
+program="$1"; display="$2"; size="$3"; scale="${4:-1}"
+shift 4 2>/dev/null || shift $#
+checks="${*:-game unmax f11}"
+for tool in Xvfb openbox xdotool xwininfo xprop wmctrl; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+width="${size%x*}"; height="${size#*x}"
+work=$(mktemp -d)
+failed=0
+xvfb=""; wm=""
+cleanup() {
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+HOME="$work/wm" openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+run=""
+start() { # a fresh home for each run, with `settings` (lines of the settings file) when given
+    rm -rf "$work/home"; mkdir -p "$work/home/.config/Lexikatz" "$work/home/run"; chmod 700 "$work/home/run"
+    [ -n "$settings" ] && printf '%s\n' "$settings" > "$work/home/.config/Lexikatz/Lexikatz.conf"
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+        XDG_RUNTIME_DIR="$work/home/run" "$program" "$@" >/dev/null 2>&1 &
+    run=$!
+}
+stop() { kill "$run" 2>/dev/null; wait "$run" 2>/dev/null; run=""; }
+# The program's one visible window, once it has stood still for a moment.
+window() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --pid "$run" 2>/dev/null | tail -1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    sleep 1.5
+    xdotool search --onlyvisible --pid "$run" 2>/dev/null | tail -1
+}
+# Frame geometry "x y w h" of window $1.
+frame() {
+    xwininfo -frame -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /^ *Width/{w=$2} /^ *Height/{h=$2} END{print x, y, w, h}'
+}
+inside() { # label, window: its frame inside the screen
+    local x y w h
+    read -r x y w h <<<"$(frame "$2")"
+    if [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ]; then
+        echo "ok   $1: frame ${w}x${h} at ($x,$y) on $size @$scale"
+    else
+        echo "FAIL $1: frame ${w}x${h} at ($x,$y) leaves the screen $size @$scale"; failed=1
+    fi
+}
+state() { xprop -id "$1" _NET_WM_STATE; }
+
+for check in $checks; do
+    case $check in
+    game)
+        settings=""
+        for game in snap memory ticktacktoe guess millionaire hangman jigsaw; do
+            start --game "$game"
+            id=$(window)
+            if [ -z "$id" ]; then echo "FAIL --game $game: no window"; failed=1; else inside "--game $game" "$id"; fi
+            stop
+        done ;;
+    unmax)
+        # Maximised last time, with a size brought from a large screen.
+        settings=$'[window]\nsize=@Size(1860 1000)\nmaximised=true\nfullScreen=false'
+        for game in millionaire hangman; do
+            start --game "$game"
+            id=$(window)
+            state "$id" | grep -q MAXIMIZED_VERT || { echo "FAIL unmax $game: not maximised at the start"; failed=1; }
+            wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
+            sleep 1.5
+            state "$id" | grep -q MAXIMIZED && { echo "FAIL unmax $game: still maximised"; failed=1; }
+            inside "un-maximised $game" "$id"
+            stop
+        done ;;
+    f11)
+        settings=$'[window]\nmaximised=true\nfullScreen=false'
+        start
+        id=$(window)
+        sleep 1.5 # the cover
+        good=0
+        for try in 1 2 3 4; do
+            xdotool windowactivate --sync "$id" 2>/dev/null
+            xdotool key --window "$id" F11; sleep 1
+            state "$id" | grep -q FULLSCREEN || echo "     try $try: F11 gave no full screen"
+            xdotool key --window "$id" Escape; sleep 1
+            s=$(state "$id")
+            if echo "$s" | grep -q MAXIMIZED_VERT && ! echo "$s" | grep -q FULLSCREEN; then
+                good=$((good + 1))
+            else
+                echo "     try $try: $s; frame $(frame "$id")"
+            fi
+        done
+        read -r x y w h <<<"$(frame "$id")"
+        if [ "$good" -eq 4 ]; then echo "ok   F11, Escape on the maximised menu: maximised again 4 of 4, frame ${w}x${h} at ($x,$y)"
+        else echo "FAIL F11, Escape on the maximised menu: maximised again $good of 4"; failed=1; fi
+        wmctrl -i -c "$id" # the window manager's close, as the player's click on x
+        for _ in $(seq 50); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+        stop
+        if grep -q '^maximised=true' "$work/home/.config/Lexikatz/Lexikatz.conf"; then echo "ok   remembered maximised"
+        else echo "FAIL not remembered maximised"; failed=1; fi ;;
+    esac
+done
+exit $failed
