@@ -149,7 +149,7 @@ Menu::Menu()
 
 void Menu::setNormalSize(QSize size)
 {
-    normalSize_ = size.expandedTo(ui::smallestSize(14010, 10560));
+    normalSize_ = size.expandedTo(ui::smallestSize(14010, 10560, ui::smallestScale(this)));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(0, 0);

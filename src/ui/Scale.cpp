@@ -221,7 +221,7 @@ public:
     void follow()
     {
         const QSize base = window_->property(BaseProperty).toSize();
-        const double f = fitScale(window_->size(), base.width(), base.height());
+        const double f = fitScale(window_->size(), base.width(), base.height(), smallestScale(window_));
         setScale(window_, f);
         if (background_)
             centreBackground(window_, background_);
@@ -349,15 +349,22 @@ void followWindowSize(QWidget* window)
         scaler->follow();
 }
 
-QSize smallestSize(int widthTwips, int heightTwips)
+double smallestScale(const QWidget* w)
 {
-    return QSize(int(std::ceil(widthTwips * SmallestScale / 15.0)), int(std::ceil(heightTwips * SmallestScale / 15.0)));
+    const QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    return std::max(LayoutSmallestScale, SmallestScale / ratio);
 }
 
-double fitScale(QSize size, int widthTwips, int heightTwips)
+QSize smallestSize(int widthTwips, int heightTwips, double smallest)
+{
+    return QSize(int(std::ceil(widthTwips * smallest / 15.0 - 1e-9)), int(std::ceil(heightTwips * smallest / 15.0 - 1e-9)));
+}
+
+double fitScale(QSize size, int widthTwips, int heightTwips, double smallest)
 {
     const double f = std::min(size.width() * 15.0 / widthTwips, size.height() * 15.0 / heightTwips);
-    return std::max(SmallestScale, f);
+    return std::max(smallest, f);
 }
 
 void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* background)
@@ -365,7 +372,7 @@ void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* 
     ensureFilter();
     window->setProperty(BaseProperty, QSize(widthTwips, heightTwips));
     window->setProperty(ResizableProperty, true);
-    window->setMinimumSize(smallestSize(widthTwips, heightTwips));
+    window->setMinimumSize(smallestSize(widthTwips, heightTwips, smallestScale(window)));
     auto* scaler = new WindowScaler(window, background);
     scaler->follow();
 }
@@ -421,10 +428,11 @@ QRect screenFit(const QWidget* window, int widthTwips, int heightTwips, QSize wa
     const QSize frame(int(std::ceil(12 / dpr)), int(std::ceil(40 / dpr)));
     const QSize room = area.size() - frame;
     QSize size;
+    const double smallest = smallestScale(window);
     if (wanted.isValid()) {
-        size = wanted.boundedTo(room).expandedTo(smallestSize(widthTwips, heightTwips));
+        size = wanted.boundedTo(room).expandedTo(smallestSize(widthTwips, heightTwips, smallest));
     } else {
-        const double f = std::max(SmallestScale, std::min(1.0, std::min(room.width() * 15.0 / widthTwips,
+        const double f = std::max(smallest, std::min(1.0, std::min(room.width() * 15.0 / widthTwips,
                                                                          room.height() * 15.0 / heightTwips)));
         size = QSize(roundHalfEven(widthTwips * f / 15.0), roundHalfEven(heightTwips * f / 15.0));
     }

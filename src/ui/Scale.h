@@ -22,6 +22,12 @@ constexpr int SmallestTextPixels = 13;
 constexpr int ReadableTextPixels = 10;
 // Below this the smallest texts would no longer be readable: they are drawn at 10 pixels there.
 constexpr double SmallestScale = double(ReadableTextPixels) / SmallestTextPixels;
+// Where each device pixel is drawn from less than a pixel (a screen scaled to 200 %), letters
+// stay readable below that: the smallest factor is the one that draws them at 10 device pixels,
+// never below the least the screens' layout was made for.
+constexpr double LayoutSmallestScale = 0.6;
+// The smallest factor of w's window, on its screen.
+double smallestScale(const QWidget* w);
 
 // The factor of w's window (1 until the window scales).
 double scaleOf(const QWidget* w);
@@ -46,10 +52,11 @@ bool followsItsSize(const QWidget* window);
 void keepFrameOnScreen(QWidget* window);
 // Lays a window that scales with its size out at once, without waiting for it to show.
 void followWindowSize(QWidget* window);
-// The smallest client area of a window of widthTwips x heightTwips: its size at SmallestScale.
-QSize smallestSize(int widthTwips, int heightTwips);
+// The smallest client area of a window of widthTwips x heightTwips: its size at its smallest
+// factor (SmallestScale unless given).
+QSize smallestSize(int widthTwips, int heightTwips, double smallest = SmallestScale);
 // The factor that a client area of `size` gives a window of widthTwips x heightTwips.
-double fitScale(QSize size, int widthTwips, int heightTwips);
+double fitScale(QSize size, int widthTwips, int heightTwips, double smallest = SmallestScale);
 
 // A window of fixed size (a dialog): widthTwips x heightTwips at its factor.
 void setFixedTwipSize(QWidget* window, int widthTwips, int heightTwips);

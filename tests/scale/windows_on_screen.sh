@@ -46,21 +46,32 @@ start() { # a fresh home for each run, with `settings` (lines of the settings fi
     run=$!
 }
 stop() { kill "$run" 2>/dev/null; wait "$run" 2>/dev/null; run=""; }
-# The program's one visible window, once it has stood still for a moment.
+# The program's largest visible window (a game, not the dialog over it), once it has stood
+# still for a moment.
 window() {
-    local id=""
     for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --pid "$run" 2>/dev/null | tail -1)
-        [ -n "$id" ] && break
+        [ -n "$(xdotool search --onlyvisible --pid "$run" 2>/dev/null)" ] && break
         sleep 0.1
     done
     sleep 1.5
-    xdotool search --onlyvisible --pid "$run" 2>/dev/null | tail -1
+    local id best="" most=0 w h
+    for id in $(xdotool search --onlyvisible --pid "$run" 2>/dev/null); do
+        read -r w h <<<"$(xwininfo -id "$id" | awk '/^ *Width/{w=$2} /^ *Height/{h=$2} END{print w, h}')"
+        if [ $((w * h)) -gt "$most" ]; then most=$((w * h)); best=$id; fi
+    done
+    echo "$best"
 }
-# Frame geometry "x y w h" of window $1.
+# Frame geometry "x y w h" of window $1: its client area and the window manager's frame extents.
 frame() {
-    xwininfo -frame -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-        /^ *Width/{w=$2} /^ *Height/{h=$2} END{print x, y, w, h}'
+    local x y w h l r t b
+    read -r x y w h <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /^ *Width/{w=$2} /^ *Height/{h=$2} END{print x, y, w, h}')"
+    for _ in $(seq 20); do
+        xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '=' && break
+        sleep 0.1
+    done
+    read -r l r t b <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | grep '=' | sed 's/.*= //; s/,//g')"
+    echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
 }
 inside() { # label, window: its frame inside the screen
     local x y w h
