@@ -262,8 +262,9 @@ private:
             return;
         }
         // Only a window that the window manager has framed: its frame is known then, and without
-        // a window manager the program's own places stand.
-        if (window_->frameGeometry() == window_->geometry())
+        // a window manager (the offscreen platform of the tests too) the program's places stand.
+        if (window_->frameGeometry() == window_->geometry()
+            || QGuiApplication::platformName() == QLatin1String("offscreen"))
             return;
         checkPlace_ = false;
         keepFrameOnScreen(window_);

@@ -8,6 +8,7 @@
 #   f11     the maximised menu, F11 then Escape, is maximised again (four times), and is still
 #           remembered so when the program ends.
 # usage: windows_on_screen.sh PROGRAM DISPLAY WIDTHxHEIGHT [SCALE] [CHECKS...]
+#   DISPLAY "auto" takes the first free display number.
 # Prints one line for each window measured (frame x, y, width, height) and ends with status 1
 # when one of them is wrong; status 77 when Xvfb or openbox is missing.
 program="$1"; display="$2"; size="$3"; scale="${4:-1}"
@@ -28,8 +29,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+if [ "$display" = auto ]; then # the first free display
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    display=":$(cat "$work/display")"
+else
+    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+fi
 export DISPLAY="$display"
 for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 HOME="$work/wm" openbox --sm-disable >/dev/null 2>&1 &
