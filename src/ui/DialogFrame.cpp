@@ -72,10 +72,13 @@ public:
 
 private:
     // The window that opened the dialog: the active one, or else the one visible main window.
+    // The active one only while it shows: a game started from the command line opens its first
+    // dialog before the window system has told that the menu, hidden at once, is no longer
+    // active.
     QWidget* findOpener() const
     {
         QWidget* active = QApplication::activeWindow();
-        if (active && active != dialog_)
+        if (active && active != dialog_ && active->isVisible())
             return active;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != dialog_ && w->isVisible() && w->windowType() == Qt::Window)
