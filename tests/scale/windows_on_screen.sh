@@ -108,9 +108,11 @@ for check in $checks; do
         for game in millionaire hangman; do
             start --game "$game"
             id=$(window)
+            for _ in $(seq 50); do state "$id" | grep -q MAXIMIZED_VERT && break; sleep 0.1; done
             state "$id" | grep -q MAXIMIZED_VERT || { echo "FAIL unmax $game: not maximised at the start"; failed=1; }
             wmctrl -i -r "$id" -b remove,maximized_vert,maximized_horz
-            sleep 1.5
+            for _ in $(seq 50); do state "$id" | grep -q MAXIMIZED || break; sleep 0.1; done
+            sleep 1 # the window manager puts it back, then the program checks its place
             state "$id" | grep -q MAXIMIZED && { echo "FAIL unmax $game: still maximised"; failed=1; }
             inside "un-maximised $game" "$id"
             stop
