@@ -12,11 +12,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libqt6sql6-sqlite
           fonts-comic-neue fonts-liberation xdg-utils pulseaudio)
 # test.sh also wants the tools with which the tests look at the installed program and the
-# package: a virtual screen, window lookup, the desktop file and both metainfo validators, and
-# lintian. (The word-list kit's heavier tools, ImageMagick, espeak-ng and sox, are not installed:
+# package: a virtual screen and a window manager for it, window lookup, the desktop file and both
+# metainfo validators, and lintian. (The word-list kit's heavier tools, ImageMagick, espeak-ng and sox, are not installed:
 # its test skips.)
 if [ "${1:-}" = "--for-tests" ]; then
-    packages+=(xvfb xdotool desktop-file-utils appstream appstream-util lintian)
+    packages+=(xvfb xdotool openbox wmctrl desktop-file-utils appstream appstream-util lintian)
 fi
 source "$root/scripts/ensure_packages.sh"
 ensure_packages "${packages[@]}"

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "state/AppState.h"
 #include "state/Settings.h"
@@ -140,11 +141,15 @@ Menu::Menu()
     // screen allows at the start, and the size of a game that hands control back.
     normalSize_ = size();
     fitWindowToState();
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(200);
+    connect(settle_, &QTimer::timeout, this, &Menu::refitWhenSettled);
 }
 
 void Menu::setNormalSize(QSize size)
 {
-    normalSize_ = size.expandedTo(ui::smallestSize(14010, 10560));
+    normalSize_ = size.expandedTo(ui::smallestSize(14010, 10560, ui::smallestScale(this)));
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(0, 0);
@@ -416,12 +421,32 @@ void Menu::changeEvent(QEvent* e)
     if ((static_cast<QWindowStateChangeEvent*>(e)->oldState() & large) && windowState() == Qt::WindowNoState) {
         // Back from the whole screen: the window manager puts the menu back where it stood. Fixed
         // while it still covers the screen, the menu would stay in the screen's corner, so its
-        // size is fixed once it is back.
-        if (size() != normalSize_) {
-            refitWhenBack_ = true;
-            return;
-        }
+        // size is fixed once it is back. Between full screen and maximised the window manager
+        // may pass through the normal state for a moment: a size fixed then would make it refuse
+        // the maximised state that follows, so the size waits until the state has settled.
+        refitWhenBack_ = true;
+        settle_->start();
+        return;
     }
+    fitWindowToState();
+}
+
+void Menu::refitWhenSettled()
+{
+    if (!refitWhenBack_)
+        return;
+    if (windowState() != Qt::WindowNoState) {
+        refitWhenBack_ = false;
+        return;
+    }
+    if (size() != normalSize_ && !settledOnce_) {
+        // Not back at its size yet: the window manager's move comes a little later.
+        settledOnce_ = true;
+        settle_->start();
+        return;
+    }
+    refitWhenBack_ = false;
+    settledOnce_ = false;
     fitWindowToState();
 }
 
@@ -490,10 +515,8 @@ void Menu::paintEvent(QPaintEvent*)
 
 void Menu::resizeEvent(QResizeEvent*)
 {
-    if (refitWhenBack_ && windowState() == Qt::WindowNoState) {
-        refitWhenBack_ = false;
-        fitWindowToState();
-    }
+    if (refitWhenBack_)
+        settle_->start();
     ui::centreBackground(this, Background);
     update();
 }

@@ -4,6 +4,7 @@
 // plays the menu music, and sends the player to the seven games, the notes and the way out.
 #include <QLabel>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -91,7 +92,10 @@ private:
     std::array<QRect, 4> quarterTw_{};   // each quarter on Background, twips
     std::array<QPoint, 4> pictureTw_{};  // Picture1(i) inside its quarter, twips
     QSize normalSize_;
+    void refitWhenSettled();
     bool refitWhenBack_ = false; // the normal state's fixed size waits for the window's return
+    bool settledOnce_ = false;
+    QTimer* settle_ = nullptr; // the window manager's steps back from the whole screen
     bool coverShowing_ = false;
     ui::ElapsedSteps coverSteps_;
 };

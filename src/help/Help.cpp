@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/Help.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -189,6 +190,8 @@ Help::Help()
 
     MenuBar = new QMenuBar(this);
     MenuBar->setNativeMenuBar(false);
+    // Its own font, so that it grows and shrinks with the page.
+    MenuBar->setFont(QApplication::font(MenuBar));
     mnuTopics = MenuBar->addMenu(QStringLiteral("Help Topics"));
     auto item = [this](const char* caption, int page) {
         QAction* a = mnuTopics->addAction(QString::fromUtf8(caption));
@@ -261,7 +264,7 @@ Help::Help()
     layout->activate();
     ui::sizeAndCentre(this, 7725, 5415 + ui::toTwips(MenuBar->sizeHint().height()));
     setFixedSize(size());
-    // The page grows with the window that opened the help; the menu bar keeps its height.
+    // The page grows with the window that opened the help, and the menu bar's letters with it.
     ui::whenScaled(this, [this, area, layout] {
         const QPoint centre = geometry().center();
         area->setFixedSize(ui::twips(this, 7725), ui::twips(this, 5415));

@@ -106,6 +106,15 @@ void Shape::paintEvent(QPaintEvent*)
     painter.fillRect(r.right() - width_ + 1, r.top(), width_, r.height(), color_);
 }
 
+Shape* outline(QWidget* box)
+{
+    auto* line = new Shape(box, box->palette().color(QPalette::WindowText), 1);
+    const QSizeF size = rememberedGeometry(box).size() * 15.0;
+    place(line, 0, 0, roundHalfEven(size.width()), roundHalfEven(size.height()));
+    line->raise();
+    return line;
+}
+
 void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips)
 {
     window->resize(twips(widthTwips), twips(heightTwips));
@@ -115,6 +124,10 @@ void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips)
     const QRect area = screen->geometry();
     window->move(area.left() + (area.width() - window->width()) / 2,
                  area.top() + (area.height() - window->height()) / 2);
+    // A dialog goes over the window that opens it when it shows (makeDialog): this is no
+    // place chosen by the code.
+    if (window->windowType() == Qt::Tool)
+        window->setAttribute(Qt::WA_Moved, false);
 }
 
 void centreBackground(QWidget* window, QWidget* background)
@@ -127,6 +140,14 @@ void centreBackground(QWidget* window, QWidget* background)
                      roundHalfEven((roundHalfEven(hTw / 2.0) - 5280 * f) / 15.0));
 }
 
+namespace {
+
+// True once the window manager has framed the window (or the window was framed by nobody, and
+// its frame is its client area).
+bool frameKnown(const QWidget* w) { return w->frameGeometry() != w->geometry(); }
+
+} // namespace
+
 void followWindowState(const QWidget* from, QWidget* to)
 {
     const Qt::WindowStates s = from->windowState();
@@ -134,12 +155,30 @@ void followWindowState(const QWidget* from, QWidget* to)
         return;
     const Qt::WindowStates handed = Qt::WindowMaximized | Qt::WindowFullScreen;
     // Two screens that follow their size take each other's place as well: the next screen
-    // stands where the last one stood, as large.
-    if (!(s & handed) && followsItsSize(from) && followsItsSize(to)) {
-        // By the client area: a window that was hidden may not know its frame, and placing it
-        // by its frame's corner would then put its client where the other's frame was.
-        to->setGeometry(from->geometry());
-        followWindowSize(to);
+    // stands where the last one stood, as large. From a window that fills the screen the next
+    // one takes its normal place all the same, and goes back to it when the player leaves the
+    // large state (not to the size it was made at, which may not fit the screen). A window that
+    // fills the screen before the player's eyes keeps its place.
+    if (followsItsSize(from) && followsItsSize(to) && (to->isHidden() || !(to->windowState() & handed))) {
+        const QRect normal = (s & handed) ? from->normalGeometry() : from->geometry();
+        if (normal.isValid()) {
+            if (to->windowState() & handed)
+                to->setWindowState(to->windowState() & ~handed);
+            if (!(s & handed) && from->isVisible() && !frameKnown(from)
+                && !to->testAttribute(Qt::WA_WState_Created)) {
+                // `from` was shown a moment ago and the window manager has not framed it yet: its
+                // place is still the frame's corner it asked for. Taken as the client's, it would
+                // put the next window's title bar where the frame's top was, above the screen.
+                to->resize(normal.size());
+                to->move(from->pos());
+            } else {
+                // By the client area: a window that was hidden may not know its frame, and
+                // placing it by its frame's corner would then put its client where the other's
+                // frame was.
+                to->setGeometry(normal);
+            }
+            followWindowSize(to);
+        }
     }
     to->setWindowState((to->windowState() & ~(handed | Qt::WindowMinimized)) | (s & handed));
 }

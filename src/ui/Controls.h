@@ -68,15 +68,21 @@ private:
     int width_;
 };
 
+// A line of one pixel around `box` in its text colour, drawn above what lies in the box: a
+// picture read at a rounded size in a window scaled below 1 reaches the box's edge, where it
+// would cover a frame of the box's own.
+Shape* outline(QWidget* box);
+
 // Window helpers.
-// Sizes a top-level window's client area to width x height twips and centres it on the screen.
+// Sizes a top-level window's client area to width x height twips and centres it on the screen; a
+// dialog (makeDialog) is centred over the window that opens it when it shows.
 void sizeAndCentre(QWidget* window, int widthTwips, int heightTwips);
 // Keeps a play area of 13935 x 10305 twips centred in the window: top = round(h / 2) - 5280 and
 // left = round(w / 2) - 7050 in twips, halves to even; the 5280 and 7050 at the window's factor.
 void centreBackground(QWidget* window, QWidget* background);
 // Window states as the screens hand them on: maximised, full screen and normal are copied (a
-// normal window of a screen that scales with its size hands on its size and place too), a
-// minimised source leaves the target alone.
+// screen that scales with its size hands on its normal size and place too, also while it fills
+// the screen), a minimised source leaves the target alone.
 void followWindowState(const QWidget* from, QWidget* to);
 
 // Ends the program at once (every window closes). Tests replace it.

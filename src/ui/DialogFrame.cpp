@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -71,10 +72,13 @@ public:
 
 private:
     // The window that opened the dialog: the active one, or else the one visible main window.
+    // The active one only while it shows: a game started from the command line opens its first
+    // dialog before the window system has told that the menu, hidden at once, is no longer
+    // active.
     QWidget* findOpener() const
     {
         QWidget* active = QApplication::activeWindow();
-        if (active && active != dialog_)
+        if (active && active != dialog_ && active->isVisible())
             return active;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != dialog_ && w->isVisible() && w->windowType() == Qt::Window)
@@ -94,9 +98,36 @@ private:
             return;
         // Drawn at the size of the window it belongs to.
         takeScaleOf(dialog_, opener_);
+        // Over that window, where the child looks, and again once the dialog has its final size
+        // (a message box sizes itself as it shows); a dialog the code placed stays there.
+        centreOverOpener();
+        QMetaObject::invokeMethod(this, &DialogGuard::centreOverOpener, Qt::QueuedConnection);
         dialog_->winId(); // the native window, so that it can name its owner before it maps
         if (QWindow* own = dialog_->windowHandle())
             own->setTransientParent(opener_->windowHandle());
+    }
+
+    // Over the middle of the opener, inside the free area of the opener's screen. The middle of
+    // the screen, where dialogs used to stand, is far from the game on a second or large screen
+    // and when the game was moved. The window manager keeps the client where it is put; its
+    // title bar above the client must stay on the screen too.
+    void centreOverOpener()
+    {
+        if (!opener_ || dialog_->testAttribute(Qt::WA_Moved) || dialog_->isHidden())
+            return;
+        QScreen* screen = opener_->screen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        const int titleBar = std::max(0, opener_->geometry().top() - opener_->frameGeometry().top());
+        const QRect over = opener_->geometry();
+        QRect r(QPoint(0, 0), dialog_->size());
+        r.moveCenter(over.center());
+        r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() + 1 - r.width())));
+        r.moveTop(std::max(area.top() + titleBar, std::min(r.top(), area.bottom() + 1 - r.height())));
+        if (r.topLeft() != dialog_->geometry().topLeft())
+            dialog_->move(r.topLeft() - (dialog_->geometry().topLeft() - dialog_->pos()));
+        dialog_->setAttribute(Qt::WA_Moved, false);
     }
 
     // A dialog minimised on its own comes straight back, so the program never waits behind a

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -104,11 +107,32 @@ protected:
     }
 };
 
+// Radio buttons' and check boxes' marks at their window's factor, beside letters of that size.
+class ScaledMarks : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return widget ? roundHalfEven(pixels * scaleOf(widget)) : pixels;
+        default:
+            return pixels;
+        }
+    }
+};
+
 void ensureFilter()
 {
     static QObject* filter = nullptr;
     if (filter || !qApp)
         return;
+    if (!dynamic_cast<ScaledMarks*>(QApplication::style()))
+        QApplication::setStyle(new ScaledMarks(QStyleFactory::create(QApplication::style()->name())));
     filter = new AppFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
@@ -189,12 +213,15 @@ public:
     {
         setObjectName(QLatin1String(ScalerName));
         window->installEventFilter(this);
+        settle_.setSingleShot(true);
+        settle_.setInterval(150);
+        connect(&settle_, &QTimer::timeout, this, &WindowScaler::keepOnScreen);
     }
 
     void follow()
     {
         const QSize base = window_->property(BaseProperty).toSize();
-        const double f = fitScale(window_->size(), base.width(), base.height());
+        const double f = fitScale(window_->size(), base.width(), base.height(), smallestScale(window_));
         setScale(window_, f);
         if (background_)
             centreBackground(window_, background_);
@@ -212,12 +239,43 @@ protected:
         // A hidden window hears of its new size only when it shows.
         if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
             follow();
+        // Shown, or back from the whole screen: once the window manager has put the window
+        // down, its frame must stand inside the screen's free area.
+        const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (e->type() == QEvent::Show
+            || (e->type() == QEvent::WindowStateChange
+                && (static_cast<QWindowStateChangeEvent*>(e)->oldState() & large)
+                && !(window_->windowState() & large))) {
+            checkPlace_ = true;
+            settle_.start();
+        } else if (checkPlace_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+            settle_.start();
+        }
         return false;
     }
 
 private:
+    void keepOnScreen()
+    {
+        if (!window_->isVisible() || window_->windowState() != Qt::WindowNoState) {
+            checkPlace_ = false;
+            return;
+        }
+        // Only a window that the window manager has framed: its frame is known then, and without
+        // a window manager (the offscreen platform of the tests too) the program's places stand.
+        if (window_->frameGeometry() == window_->geometry()
+            || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        checkPlace_ = false;
+        keepFrameOnScreen(window_);
+    }
+
     QWidget* window_;
     QPointer<QWidget> background_;
+    bool checkPlace_ = false;
+    // The window manager frames, places and restores a window in several steps: the frame is
+    // checked when they have settled.
+    QTimer settle_;
 };
 
 } // namespace
@@ -261,6 +319,28 @@ QRectF rememberedGeometry(const QWidget* w)
     return QRectF(QPointF(w->x() / f, w->y() / f), QSizeF(w->width() / f, w->height() / f));
 }
 
+void keepFrameOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return;
+    // Too large for the free area (a size brought from a larger screen): as large as fits.
+    const QSize margins = frame.size() - window->size();
+    const QSize room = (area.size() - margins).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    if (window->width() > room.width() || window->height() > room.height()) {
+        window->resize(window->size().boundedTo(room));
+        frame.setSize(window->size() + margins);
+    }
+    // The title bar first: a window too tall still shows its top.
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(x, y);
+}
+
 bool followsItsSize(const QWidget* window) { return window->property(ResizableProperty).toBool(); }
 
 void followWindowSize(QWidget* window)
@@ -270,15 +350,22 @@ void followWindowSize(QWidget* window)
         scaler->follow();
 }
 
-QSize smallestSize(int widthTwips, int heightTwips)
+double smallestScale(const QWidget* w)
 {
-    return QSize(int(std::ceil(widthTwips * SmallestScale / 15.0)), int(std::ceil(heightTwips * SmallestScale / 15.0)));
+    const QScreen* screen = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const double ratio = screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+    return std::max(LayoutSmallestScale, SmallestScale / ratio);
 }
 
-double fitScale(QSize size, int widthTwips, int heightTwips)
+QSize smallestSize(int widthTwips, int heightTwips, double smallest)
+{
+    return QSize(int(std::ceil(widthTwips * smallest / 15.0 - 1e-9)), int(std::ceil(heightTwips * smallest / 15.0 - 1e-9)));
+}
+
+double fitScale(QSize size, int widthTwips, int heightTwips, double smallest)
 {
     const double f = std::min(size.width() * 15.0 / widthTwips, size.height() * 15.0 / heightTwips);
-    return std::max(SmallestScale, f);
+    return std::max(smallest, f);
 }
 
 void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* background)
@@ -286,7 +373,7 @@ void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* 
     ensureFilter();
     window->setProperty(BaseProperty, QSize(widthTwips, heightTwips));
     window->setProperty(ResizableProperty, true);
-    window->setMinimumSize(smallestSize(widthTwips, heightTwips));
+    window->setMinimumSize(smallestSize(widthTwips, heightTwips, smallestScale(window)));
     auto* scaler = new WindowScaler(window, background);
     scaler->follow();
 }
@@ -304,6 +391,9 @@ void setScale(QWidget* window, double factor)
     ensureFilter();
     window = window->window();
     const double old = scaleOf(window);
+    // Keeping its centre is no placing by the code: a dialog not placed yet still goes over
+    // the window that opens it.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
     window->setProperty(ScaleProperty, factor);
     if (window->property(FixedProperty).toBool()) {
         const QSize size = scaledBase(window, factor);
@@ -316,6 +406,7 @@ void setScale(QWidget* window, double factor)
     }
     if (old != factor)
         relayout(window, old, factor);
+    window->setAttribute(Qt::WA_Moved, placed);
 }
 
 void takeScaleOf(QWidget* dialog, const QWidget* opener)
@@ -338,10 +429,11 @@ QRect screenFit(const QWidget* window, int widthTwips, int heightTwips, QSize wa
     const QSize frame(int(std::ceil(12 / dpr)), int(std::ceil(40 / dpr)));
     const QSize room = area.size() - frame;
     QSize size;
+    const double smallest = smallestScale(window);
     if (wanted.isValid()) {
-        size = wanted.boundedTo(room).expandedTo(smallestSize(widthTwips, heightTwips));
+        size = wanted.boundedTo(room).expandedTo(smallestSize(widthTwips, heightTwips, smallest));
     } else {
-        const double f = std::max(SmallestScale, std::min(1.0, std::min(room.width() * 15.0 / widthTwips,
+        const double f = std::max(smallest, std::min(1.0, std::min(room.width() * 15.0 / widthTwips,
                                                                          room.height() * 15.0 / heightTwips)));
         size = QSize(roundHalfEven(widthTwips * f / 15.0), roundHalfEven(heightTwips * f / 15.0));
     }

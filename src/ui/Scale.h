@@ -16,8 +16,18 @@ class QKeyEvent;
 
 namespace ui {
 
-// Below this the smallest texts would no longer be readable.
-constexpr double SmallestScale = 0.6;
+// The smallest letters any screen uses, at factor 1 (9.75 points: Millionär's money ladder, the
+// note buttons of the options), and the smallest a child should have to read.
+constexpr int SmallestTextPixels = 13;
+constexpr int ReadableTextPixels = 10;
+// Below this the smallest texts would no longer be readable: they are drawn at 10 pixels there.
+constexpr double SmallestScale = double(ReadableTextPixels) / SmallestTextPixels;
+// Where each device pixel is drawn from less than a pixel (a screen scaled to 200 %), letters
+// stay readable below that: the smallest factor is the one that draws them at 10 device pixels,
+// never below the least the screens' layout was made for.
+constexpr double LayoutSmallestScale = 0.6;
+// The smallest factor of w's window, on its screen.
+double smallestScale(const QWidget* w);
 
 // The factor of w's window (1 until the window scales).
 double scaleOf(const QWidget* w);
@@ -35,12 +45,18 @@ void scaleWithWindow(QWidget* window, int widthTwips, int heightTwips, QWidget* 
 bool isFullScreenKey(const QKeyEvent* key);
 // True for a window made with scaleWithWindow.
 bool followsItsSize(const QWidget* window);
+// Moves a window in the normal state so that its frame stands inside its screen's free area,
+// made smaller first (not below its smallest) where it is larger. A window that scales with its
+// size does so by itself once a window manager has framed it after it shows, and after it
+// leaves the whole screen.
+void keepFrameOnScreen(QWidget* window);
 // Lays a window that scales with its size out at once, without waiting for it to show.
 void followWindowSize(QWidget* window);
-// The smallest client area of a window of widthTwips x heightTwips: its size at SmallestScale.
-QSize smallestSize(int widthTwips, int heightTwips);
+// The smallest client area of a window of widthTwips x heightTwips: its size at its smallest
+// factor (SmallestScale unless given).
+QSize smallestSize(int widthTwips, int heightTwips, double smallest = SmallestScale);
 // The factor that a client area of `size` gives a window of widthTwips x heightTwips.
-double fitScale(QSize size, int widthTwips, int heightTwips);
+double fitScale(QSize size, int widthTwips, int heightTwips, double smallest = SmallestScale);
 
 // A window of fixed size (a dialog): widthTwips x heightTwips at its factor.
 void setFixedTwipSize(QWidget* window, int widthTwips, int heightTwips);

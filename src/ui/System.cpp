@@ -20,6 +20,10 @@ SystemHooks& hooks()
     static SystemHooks h;
     return h;
 }
+
+// A message box is drawn at the factor of the window that opened it (makeDialog gives it that
+// factor): its text and buttons too, which otherwise take the system's font as it is.
+void followOpenersFactor(QMessageBox* box) { box->setFont(QApplication::font(box)); }
 } // namespace
 
 void setSystemHooks(SystemHooks h) { hooks() = std::move(h); }
@@ -38,6 +42,7 @@ void messageBox(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lexikatz"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // the text names words and files from outside
+    followOpenersFactor(&box);
     // Like every dialog of the program: no minimise or maximise button, and never lost behind
     // a minimised game that waits for it.
     makeDialog(&box, [&box] { box.done(QMessageBox::Ok); });
@@ -81,6 +86,7 @@ bool ask(const QString& text, const QString& toolTip)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Lexikatz"), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // the text names a learner
+    followOpenersFactor(&box);
     box.setToolTip(toolTip);
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);

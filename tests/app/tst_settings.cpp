@@ -203,10 +203,10 @@ void TestSettings::windowSizeAndStateSurviveARestart_data()
     QVERIFY(screen);
     // The free area less the room kept for the window manager's frame.
     const QSize room = screen->availableGeometry().size() - QSize(12, 40);
-    QTest::newRow("normal") << Qt::WindowNoState << QSize(700, 530) << QSize(700, 530);
+    QTest::newRow("normal") << Qt::WindowNoState << QSize(740, 550) << QSize(740, 550);
     QTest::newRow("larger than the screen") << Qt::WindowNoState << QSize(3000, 2000) << room;
-    QTest::newRow("maximised") << Qt::WindowMaximized << QSize(700, 530) << QSize();
-    QTest::newRow("full screen") << Qt::WindowFullScreen << QSize(700, 530) << QSize();
+    QTest::newRow("maximised") << Qt::WindowMaximized << QSize(740, 550) << QSize();
+    QTest::newRow("full screen") << Qt::WindowFullScreen << QSize(740, 550) << QSize();
 }
 
 void TestSettings::windowSizeAndStateSurviveARestart()

@@ -319,7 +319,7 @@ void TestFrame::windowNeverSmallerThanPlayArea_data()
 void TestFrame::windowNeverSmallerThanPlayArea()
 {
     // Every game's window: dragged smaller it stops at the size where its smallest texts are
-    // still readable (the play area at 0.6 of its size); larger, the whole play area grows with
+    // still readable (the play area at 10 / 13 of its size); larger, the whole play area grows with
     // it and stays centred.
     QFETCH(int, game);
     TestRig rig;
@@ -329,7 +329,7 @@ void TestFrame::windowNeverSmallerThanPlayArea()
     QCOMPARE(g.size(), created);
     QCOMPARE(g.Background->pos(), QPoint(ui::twips(-45), 0));
     const int height = g.Background->height(); // Snap's play area is shorter
-    const QSize smallest(561, 423); // 934 x 704 at 0.6, rounded up
+    const QSize smallest(719, 542); // 934 x 704 at 10 / 13, rounded up
     QCOMPARE(g.minimumSize(), smallest);
     g.resize(300, 200);
     QCOMPARE(g.size(), smallest);

@@ -2,6 +2,12 @@
 // Every screen and dialog drawn at other sizes: each control stays inside its window, in the same
 // place relative to the play area, and every caption still fits its box.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
 #include <QPushButton>
 #include <QLabel>
 #include <QLayout>
@@ -23,6 +29,7 @@
 #include "ui/Pictures.h"
 #include "ui/Scale.h"
 #include "ui/Screens.h"
+#include "ui/System.h"
 #include "ui/Twips.h"
 #include "wordsets/GetWords.h"
 #include "wordsets/WordSet.h"
@@ -134,6 +141,12 @@ private slots:
     void dialogTakesTheFactorOfItsGame();
     void f11AndEscapeForFullScreen();
     void picturesAreReadAtTheShownSize();
+    void nextWindowTakesTheNormalPlace();
+    void maximisedMenuBackFromFullScreen();
+    void dialogStandsOverItsOpener_data();
+    void dialogStandsOverItsOpener();
+    void secondaryWindowsFollowTheFactor();
+    void pictureBoxKeepsItsBorder();
 };
 
 void TestScale::everyScreenAtEveryFactor_data()
@@ -164,7 +177,7 @@ void TestScale::everyScreenAtEveryFactor_data()
         return Subject{&d, &d};
     });
     QTest::newRow("MemMatch") << dialog<MemMatch>();
-    // The help's page lies below its menu bar, which keeps its height.
+    // The help's page lies below its menu bar.
     QTest::newRow("Help") << std::function<Subject()>([] {
         Help& d = ui::screen<Help>();
         return Subject{&d, d.Picture1->parentWidget()};
@@ -201,7 +214,7 @@ void TestScale::everyScreenAtEveryFactor()
         atOne[w] = {inWindow(w).translated(-inWindow(s.origin).topLeft() * (s.origin != s.window)),
                     windowRect.contains(inWindow(w)), captionFits(w), w->font().pixelSize()};
 
-    for (double f : {0.6, 1.5, 2.3, 1.0}) {
+    for (double f : {ui::SmallestScale, 1.5, 2.3, 1.0}) {
         scaleTo(s.window, f);
         // A window's size is whole pixels: its factor is as near as they allow.
         QVERIFY2(std::abs(ui::scaleOf(s.window) - f) < 0.002, qPrintable(QString::number(ui::scaleOf(s.window))));
@@ -228,6 +241,10 @@ void TestScale::everyScreenAtEveryFactor()
                                            .arg(one.place.height())));
             if (one.fits)
                 QVERIFY2(captionFits(w), qPrintable(name + QStringLiteral(" cut off")));
+            // At the smallest size a child still reads every text: letters of 10 pixels or more.
+            if (f == ui::SmallestScale && w->font().pixelSize() > 0)
+                QVERIFY2(w->font().pixelSize() >= 10,
+                         qPrintable(name + QStringLiteral(" in letters of %1 pixels").arg(w->font().pixelSize())));
             // Text grows and shrinks with the window, drawn at its size (not a picture of it).
             if (!caption(w).isEmpty() && one.fontPixels > 0)
                 QVERIFY2(std::abs(w->font().pixelSize() - one.fontPixels * f) <= 1,
@@ -242,14 +259,16 @@ void TestScale::everyScreenAtEveryFactor()
 
 void TestScale::smallestWindowKeepsTextReadable()
 {
-    // The menu, whose border is fixed, takes no size below 0.6 from a game that hands one on
-    // (each game's own window stops there when dragged).
+    // The menu, whose border is fixed, takes no size below the smallest factor from a game that
+    // hands one on (each game's own window stops there when dragged).
     TestRig rig;
     Main(fixtureDir());
     Menu& menu = ui::screen<Menu>();
     menu.setNormalSize(QSize(200, 150));
-    QCOMPARE(menu.size(), QSize(561, 423)); // 934 x 704 at 0.6, rounded up
+    QCOMPARE(menu.size(), QSize(719, 542)); // 934 x 704 at 10 / 13, rounded up
     QVERIFY(std::abs(ui::scaleOf(&menu) - ui::SmallestScale) < 0.002);
+    // There the smallest letters (9.75 points, 13 pixels at factor 1) are drawn at 10 pixels.
+    QCOMPARE(ui::scaledFont(ui::screenFont(QStringLiteral("Verdana"), 9.75), ui::scaleOf(&menu)).pixelSize(), 10);
     // A wide window takes the factor of its height; the play area stays centred across it.
     GameScreen& snap = enterGame(1);
     snap.show();
@@ -326,8 +345,8 @@ void TestScale::f11AndEscapeForFullScreen()
         QTest::keyClick(control, Qt::Key_Escape);
         QCOMPARE(w->windowState(), Qt::WindowNoState);
     }
-    // Back in the normal state the menu's border is fixed again.
-    QCOMPARE(menu.maximumSize(), menu.size());
+    // Back in the normal state the menu's border is fixed again, once the state has settled.
+    QTRY_COMPARE(menu.maximumSize(), menu.size());
     ui::destroyScreens();
 }
 
@@ -366,6 +385,191 @@ void TestScale::picturesAreReadAtTheShownSize()
     QCOMPARE(natural->size(), QSize(500, 360));
     QCOMPARE(natural->pixmap().size(), QSize(500, 360));
     QCOMPARE(natural->pos(), QPoint(600, 20));
+}
+
+void TestScale::nextWindowTakesTheNormalPlace()
+{
+    // The menu maximised hands a game its normal place as well: the game, un-maximised, comes
+    // back to the menu's normal size and place, not to the size it was made at. And back.
+    TestRig rig;
+    Main(fixtureDir());
+    Menu& menu = ui::screen<Menu>();
+    menu.skipCover();
+    menu.setNormalSize(QSize(730, 550));
+    menu.move(20, 10);
+    menu.show();
+    QTRY_COMPARE(menu.size(), QSize(730, 550));
+    const QRect normal = menu.geometry();
+    menu.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(menu.isMaximized());
+    menu.selectGame(4);
+    GameScreen& game = Menu::gameScreen(4);
+    QTRY_VERIFY(game.isMaximized());
+    QCOMPARE(game.normalGeometry(), normal);
+    game.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(game.geometry(), normal);
+    QCOMPARE(ui::scaleOf(&game), ui::fitScale(normal.size(), 14010, 10560));
+    ui::destroyScreens();
+}
+
+void TestScale::maximisedMenuBackFromFullScreen()
+{
+    // F11 and Escape on the maximised menu: full screen, then maximised again, never fixed to
+    // its normal size on the way; and its normal size once it is un-maximised.
+    TestRig rig;
+    Main(fixtureDir());
+    Menu& menu = ui::screen<Menu>();
+    menu.skipCover();
+    const QSize normal = menu.size();
+    // Maximised the way the menu is: a maximised game hands its state back.
+    GameScreen& game = enterGame(1);
+    game.show();
+    game.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(game.isMaximized());
+    menu.takeWindowState(&game);
+    game.hide();
+    menu.show();
+    QTRY_VERIFY(menu.isMaximized() && menu.size() != normal);
+    const QSize large = menu.size();
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(menu.SelectGame[0], Qt::Key_F11);
+        QTRY_VERIFY(menu.isFullScreen());
+        QTest::keyClick(menu.SelectGame[0], Qt::Key_Escape);
+        QTRY_VERIFY(!menu.isFullScreen());
+        QCOMPARE(menu.windowState(), Qt::WindowMaximized);
+        QTRY_COMPARE(menu.size(), large);
+        QCOMPARE(menu.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+    menu.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(menu.size(), normal);
+    QTRY_COMPARE(menu.maximumSize(), normal);
+    ui::destroyScreens();
+}
+
+void TestScale::dialogStandsOverItsOpener_data()
+{
+    QTest::addColumn<std::function<QWidget*()>>("open");
+    QTest::newRow("GetNames") << std::function<QWidget*()>([] { return &ui::screen<GetNames>(); });
+    QTest::newRow("GetWords") << std::function<QWidget*()>([] { return &ui::screen<GetWords>(); });
+    QTest::newRow("Options") << std::function<QWidget*()>([] { return &ui::screen<Options>(); });
+    QTest::newRow("Help") << std::function<QWidget*()>([] { return &ui::screen<Help>(); });
+    QTest::newRow("MemMatch") << std::function<QWidget*()>([] { return &ui::screen<MemMatch>(); });
+}
+
+void TestScale::dialogStandsOverItsOpener()
+{
+    // A dialog opens over the middle of the window that opens it, wherever that stands, and
+    // inside the screen; shown again after the game moved, over it again.
+    QFETCH(std::function<QWidget*()>, open);
+    TestRig rig;
+    GameScreen& g = enterGame(2);
+    const QRect area = g.screen()->availableGeometry();
+    g.setGeometry(QRect(area.topLeft() + QPoint(60, 40), ui::smallestSize(14010, 10560)));
+    g.show();
+    g.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    QWidget* d = open();
+    for (const QPoint& to : {area.topLeft() + QPoint(60, 40), area.topLeft() + QPoint(0, 20)}) {
+        g.move(to);
+        QTRY_COMPARE(g.pos(), to);
+        d->show();
+        QTRY_VERIFY2((d->geometry().center() - g.geometry().center()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2 over %3,%4").arg(d->geometry().center().x())
+                                    .arg(d->geometry().center().y()).arg(g.geometry().center().x())
+                                    .arg(g.geometry().center().y())));
+        QVERIFY(area.contains(d->frameGeometry()));
+        d->hide();
+    }
+    // A result the game placed itself stays where it was put.
+    WinGame& win = ui::screen<WinGame>();
+    win.placeOver(g, 5040, 7140);
+    const QPoint put = win.pos();
+    win.show();
+    QTest::qWait(50);
+    QCOMPARE(win.pos(), put);
+    win.hide();
+    ui::destroyScreens();
+}
+
+void TestScale::secondaryWindowsFollowTheFactor()
+{
+    // The help's menu bar, the message boxes and the radio buttons' marks are drawn at the
+    // factor of the window that opened them, as every other dialog is.
+    TestRig rig;
+    ui::setSystemHooks({});
+    GameScreen& g = enterGame(1);
+    g.show();
+    g.resize(ui::roundHalfEven(934 * 1.5), ui::roundHalfEven(704 * 1.5));
+    g.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&g));
+    const double systemPoints = QApplication::font().pointSizeF();
+
+    Help& help = ui::screen<Help>();
+    help.show();
+    QCOMPARE(ui::scaleOf(&help), 1.5);
+    QCOMPARE(help.MenuBar->font().pointSizeF(), systemPoints * 1.5);
+    help.hide();
+
+    GetNames& names = ui::screen<GetNames>();
+    names.show();
+    QCOMPARE(ui::scaleOf(&names), 1.5);
+    const int mark = names.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+    QCOMPARE(names.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, names.Option1),
+             ui::roundHalfEven(mark * 1.5));
+    names.hide();
+
+    double seen = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font().pointSizeF();
+        box->findChild<QDialogButtonBox*>()->buttons().constFirst()->click();
+    });
+    ui::ask(QStringLiteral("Neu anfangen?"));
+    QCOMPARE(seen, systemPoints * 1.5);
+    ui::setSystemHooks({});
+    ui::destroyScreens();
+}
+
+void TestScale::pictureBoxKeepsItsBorder()
+{
+    // Snap's and Rate mal !'s picture boxes show their whole border at every factor: a picture
+    // read at a rounded size reaches the box's edge below factor 1.
+    TestRig rig;
+    for (int n : {1, 4}) {
+        setPlayers(true);
+        appState().TopicTitle = QStringLiteral("der Zoo (1)");
+        LoadTopic();
+        GameScreen& g = enterGame(n);
+        g.show();
+        for (double f : {0.795, 0.9, ui::SmallestScale}) {
+            g.resize(ui::roundHalfEven(934 * f), ui::roundHalfEven(704 * f));
+            QList<QLabel*> boxes;
+            for (QLabel* l : g.findChildren<QLabel*>())
+                if (l->frameShape() == QFrame::Box && l->width() > ui::twips(l, 3000) && l->height() > ui::twips(l, 2500))
+                    boxes.append(l);
+            QVERIFY(!boxes.isEmpty());
+            for (QLabel* b : boxes) {
+                auto* picture = b->findChild<QLabel*>();
+                QVERIFY(picture);
+                QImage square(250, 180, QImage::Format_RGB32);
+                square.fill(Qt::red);
+                picture->setPixmap(QPixmap::fromImage(square.scaled(ui::roundHalfEven(250 * f), ui::roundHalfEven(180 * f))));
+                picture->resize(picture->pixmap().size());
+                picture->move(1, 1);
+                const QImage shown = b->grab().toImage();
+                const QRgb line = shown.pixel(0, shown.height() / 2);
+                bool whole = true;
+                for (int y = 0; y < shown.height(); ++y)
+                    whole = whole && shown.pixel(shown.width() - 1, y) == line;
+                for (int x = 0; x < shown.width(); ++x)
+                    whole = whole && shown.pixel(x, shown.height() - 1) == line;
+                QVERIFY2(whole, qPrintable(QStringLiteral("game %1 at %2: the border is covered").arg(n).arg(f)));
+            }
+        }
+        g.hide();
+    }
+    ui::destroyScreens();
 }
 
 QTEST_MAIN(TestScale)

@@ -50,6 +50,7 @@ Guessing::Guessing() : TopicGame(4, QString::fromUtf8("Rate mal !"), 0x00C0E0FF)
     ui::place(PictureBox, 5160, 1800, 3780, 2730);
     Image1 = new ui::PictureLabel(PictureBox);
     Image1->move(0, 0);
+    ui::outline(PictureBox); // above the picture, which reaches the edge in a small window
 
     WordBox = new ui::ClickLabel(Background);
     WordBox->setFrameShape(QFrame::Box);

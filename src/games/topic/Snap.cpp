@@ -62,6 +62,7 @@ Snap::Snap() : TopicGame(1, QStringLiteral("Schnipp Schnapp"), 0x00C0C0FF, 9999)
         PictureBox[i]->setFocusPolicy(Qt::StrongFocus);
         Image1[i] = new ui::PictureLabel(PictureBox[i]);
         Image1[i]->move(0, 0);
+        ui::outline(PictureBox[i]); // above the picture, which reaches the edge in a small window
         WordBox[i] = new ui::ClickLabel(Background);
         WordBox[i]->setFrameShape(QFrame::Box);
         WordBox[i]->setAlignment(Qt::AlignCenter);
