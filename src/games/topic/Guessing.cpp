@@ -371,8 +371,10 @@ void Guessing::Judge()
     bool over = false;
     const QString player = TurnRules::nameOf(Rules.CurrentPlayer);
     const int word = Rules.word();
+    const bool uncoveredBefore = Rules.TimesSeen[size_t(word)] > 0;
+    const QString typed = Rules.computerToMove() ? AnswerBox->text() : TextBox->text();
     const bool right = Rules.judge(TextBox->text(), AnswerBox->text(), over);
-    wordEvents::guessingAnswer(player, word, right);
+    wordEvents::guessingAnswer(player, typed, word, uncoveredBefore);
     if (right) {
         ScoreA->setText(QString::number(Rules.PointsA));
         ScoreB->setText(QString::number(Rules.PointsB));
