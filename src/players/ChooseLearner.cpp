@@ -54,7 +54,14 @@ void ChooseLearner::opening()
     Timer1->disarm();
     chosen_ = false;
     NameBox->clear();
-    NameBox->addItems(record::learners());
+    const QStringList known = record::learners();
+    NameBox->addItems(known);
+    // Typing stops at a new name's length; a known learner's longer name still fits whole.
+    int longest = NameLength;
+    for (const QString& name : known)
+        longest = std::max(longest, int(name.size()));
+    NameBox->lineEdit()->setMaxLength(longest);
+    ui::setForeColor(Label2, Qt::black);
     NameBox->setEditText(appState().CurrentLearner);
     NameBox->lineEdit()->selectAll();
     NameBox->setFocus();
@@ -70,6 +77,8 @@ void ChooseLearner::okClicked()
             learner = known;
     if (learner.isEmpty() && (!record::isLearner(name) || name.size() > NameLength)) {
         ui::beep();
+        if (name.size() > NameLength)
+            ui::setForeColor(Label2, Qt::red); // the hint says why
         return;
     }
     if (learner.isEmpty())
