@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "TestSupport.h"
+#include "games/alltopic/OnePlayerGame.h"
 #include "games/topic/Guessing.h"
 #include "players/ChooseLearner.h"
 #include "players/GetNames.h"
@@ -15,6 +16,7 @@
 #include "state/Record.h"
 #include "ui/Scale.h"
 #include "ui/Screens.h"
+#include "ui/Twips.h"
 #include "wordsets/WordSet.h"
 
 namespace {
@@ -123,10 +125,12 @@ void TestNames::namesAreShownWhole()
     TestRig rig(fixtureDir());
     Recorded rec;
     AppState& s = appState();
-    // The menu's and the one-player games' "Spieler:" label.
+    // The menu's and the one-player games' "Spieler:" label, on the narrowest place it has.
     s.CurrentLearner = name;
-    LearnerLabel label(nullptr, 600, 8160, 7935, 495);
-    QVERIFY2(fitsWhole(&label, QStringLiteral("Spieler: ") + name), qPrintable(label.text()));
+    auto& galgen = static_cast<OnePlayerGame&>(enterGame(6));
+    galgen.show();
+    QVERIFY2(fitsWhole(galgen.Learner, QStringLiteral("Spieler: ") + name), qPrintable(galgen.Learner->text()));
+    galgen.hide();
     // Gedächtnisspiel's "… spielt!" after a miss.
     MemMatch& match = ui::screen<MemMatch>();
     match.Label2->setText(name + QStringLiteral(" spielt!"));
@@ -143,7 +147,7 @@ void TestNames::namesAreShownWhole()
     Guessing& g = ui::screen<Guessing>();
     g.show();
     g.startUp();
-    const int edge = g.Background->width();
+    const int edge = ui::twips(&g, 14010);
     QVERIFY2(fitsWhole(g.PlayA, name), qPrintable(g.PlayA->text()));
     QVERIFY2(g.PlayA->x() + g.PlayA->width() <= edge, qPrintable(QString::number(g.PlayA->width())));
 }
