@@ -147,6 +147,11 @@ void TestPractice::sharesAmongAllWords()
         hits += words.contains(TopicCatalogue::title(c.topic) + u'>' + c.word) ? 1 : 0;
     }
     const double got = double(hits) / Draws;
+    qInfo("%s: %.4f", qPrintable(watched), got);
+    // Millionär and Puzzlespiel never play the last topic twice running, missed words or not.
+    const int zoo = TopicCatalogue::indexOf(QStringLiteral("der Zoo (1)"));
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(candidates[size_t(practice::drawCandidate(candidates, zoo))].topic != zoo);
     QVERIFY2(got >= low && got <= high,
              qPrintable(QStringLiteral("%1 drawn %2, expected %3..%4").arg(watched).arg(got).arg(low).arg(high)));
 }
