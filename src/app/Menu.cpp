@@ -82,14 +82,7 @@ Menu::Menu()
     Command10 = new ui::Button(Background, QStringLiteral("Fortschritt"), QStringLiteral(" Progress "), 0x00C0C000,
                                14.25, 6600, 8760, 1935, 615);
     connect(Command10, &QPushButton::clicked, this, &Menu::fortschritt);
-    LearnerLabel = new ui::ClickLabel(Background);
-    LearnerLabel->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true));
-    LearnerLabel->setToolTip(QStringLiteral(" Who is playing? Click to change "));
-    LearnerLabel->setCursor(Qt::PointingHandCursor);
-    LearnerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ui::place(LearnerLabel, 600, 8160, 7935, 495);
-    connect(LearnerLabel, &ui::ClickLabel::clicked, this, &Menu::chooseLearner);
-    showLearner();
+    LearnerLabel = new ::LearnerLabel(Background, 600, 8160, 7935, 495);
 
     // The cover lies above the buttons: the menu is revealed as it wipes away.
     for (int i = 0; i < 4; ++i) {
@@ -350,17 +343,7 @@ void Menu::beenden() { close(); }
 
 void Menu::fortschritt() { ui::openModal(&Progress::Timer1); }
 
-void Menu::chooseLearner()
-{
-    ChooseLearner::choose();
-    showLearner();
-}
-
-void Menu::showLearner()
-{
-    const QString& learner = appState().CurrentLearner;
-    LearnerLabel->setText(learner.isEmpty() ? QStringLiteral("Spieler: ?") : QStringLiteral("Spieler: ") + learner);
-}
+void Menu::showLearner() { LearnerLabel->refresh(); }
 
 void Menu::resumeMusic()
 {
@@ -377,7 +360,7 @@ Menu::~Menu()
 
 void Menu::welcomeBack()
 {
-    showLearner(); // the player set-up of a game may have named another
+    showLearner(); // a one-player game's screen may have chosen another
     resumeMusic();
     show();
 }

@@ -12,6 +12,8 @@
 #include "ui/Controls.h"
 #include "ui/Timer.h"
 
+class LearnerLabel;
+
 class Menu : public QWidget, public Home {
     Q_OBJECT
 public:
@@ -31,7 +33,7 @@ public:
     ui::Button* Command4 = nullptr; // Notizen
     ui::Button* Command9 = nullptr; // Musik
     ui::Button* Command10 = nullptr;     // Fortschritt: the learners' progress
-    ui::ClickLabel* LearnerLabel = nullptr; // "Spieler: " and the current learner; a click changes it
+    ::LearnerLabel* LearnerLabel = nullptr; // "Spieler: " and the current learner; a click changes it
 
     ui::Timer* Timer1 = nullptr;     // 500 ms after the menu shows: music and animation start
     ui::Timer* Timer2 = nullptr;     // the opening animation
@@ -60,7 +62,6 @@ public:
     void notizen();
     void musik();
     void fortschritt();
-    void chooseLearner();
     // The learner label follows AppState's CurrentLearner.
     void showLearner();
 

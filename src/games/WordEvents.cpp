@@ -40,8 +40,26 @@ record::Outcome jigsawOutcome(int attempt, bool writtenIn)
     return attempt <= 3 ? record::Outcome::Right : record::Outcome::Seen;
 }
 
-void guessingAnswer(const QString& player, int word, bool right) { note(player, word, judged(right)); }
-void connectionsClaim(const QString& player, int word) { note(player, word, record::Outcome::Right); }
+std::optional<record::Outcome> guessingOutcome(const QString& typed, int word, bool uncoveredBefore)
+{
+    const AppState& s = appState();
+    if (!uncoveredBefore || word < 0 || word >= int(s.Words.size()))
+        return std::nullopt;
+    auto is = [&](size_t n) { return !s.Words[n].isEmpty() && (typed == s.Words[n] || typed == s.WordsUpper[n]); };
+    if (is(size_t(word)))
+        return record::Outcome::Right;
+    for (size_t n = 0; n < s.Words.size() && int(n) < s.WordCount; ++n)
+        if (is(n))
+            return std::nullopt;
+    return record::Outcome::Wrong;
+}
+
+void guessingAnswer(const QString& player, const QString& typed, int word, bool uncoveredBefore)
+{
+    if (const auto outcome = guessingOutcome(typed, word, uncoveredBefore))
+        note(player, word, *outcome);
+}
+void connectionsClaim(const QString& player, int word) { note(player, word, record::Outcome::Seen); }
 void memoryPair(const QString& player, int word) { note(player, word, record::Outcome::Seen); }
 void snapCorrect(const QString& player, int word) { note(player, word, record::Outcome::Seen); }
 void millionaireAnswer(int word, bool right) { note(appState().CurrentLearner, word, judged(right)); }

@@ -7,6 +7,7 @@
 #include "state/Record.h"
 #include "state/Settings.h"
 #include "ui/DialogFrame.h"
+#include "ui/FitText.h"
 #include "ui/Scale.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr uint32_t ButtonColour = 0x00C0C000;
-constexpr int NameLength = 25; // the player set-up's name boxes
 } // namespace
 
 ChooseLearner::ChooseLearner()
@@ -33,8 +33,11 @@ ChooseLearner::ChooseLearner()
     NameBox->setInsertPolicy(QComboBox::NoInsert);
     NameBox->setFont(font);
     NameBox->setToolTip(QStringLiteral(" Choose your name or type a new one "));
-    NameBox->lineEdit()->setMaxLength(NameLength);
     ui::place(NameBox, 240, 840, 4335, 555);
+    Label2 = new ui::Label(QStringLiteral("(höchstens %1 Buchstaben)").arg(NameLength), this);
+    Label2->setToolTip(QStringLiteral(" A new name has at most %1 letters ").arg(NameLength));
+    Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 9, true));
+    ui::place(Label2, 240, 1395, 4335, 255);
     connect(NameBox->lineEdit(), &QLineEdit::returnPressed, this, &ChooseLearner::okClicked);
     Command1 = new ui::Button(this, QStringLiteral("OK"), QString(), ButtonColour, 12, 240, 1680, 1455, 615);
     Command2 = new ui::Button(this, QStringLiteral("Cancel"), QString(), ButtonColour, 12, 3120, 1680, 1455, 615);
@@ -51,7 +54,14 @@ void ChooseLearner::opening()
     Timer1->disarm();
     chosen_ = false;
     NameBox->clear();
-    NameBox->addItems(record::learners());
+    const QStringList known = record::learners();
+    NameBox->addItems(known);
+    // Typing stops at a new name's length; a known learner's longer name still fits whole.
+    int longest = NameLength;
+    for (const QString& name : known)
+        longest = std::max(longest, int(name.size()));
+    NameBox->lineEdit()->setMaxLength(longest);
+    ui::setForeColor(Label2, Qt::black);
     NameBox->setEditText(appState().CurrentLearner);
     NameBox->lineEdit()->selectAll();
     NameBox->setFocus();
@@ -59,16 +69,20 @@ void ChooseLearner::opening()
 
 void ChooseLearner::okClicked()
 {
-    const QString name = NameBox->currentText().trimmed().left(NameLength);
-    if (!record::isLearner(name)) {
-        ui::beep();
-        return;
-    }
-    // A known learner keeps the name as first written, whatever case was typed now.
-    QString learner = name;
+    const QString name = NameBox->currentText().trimmed();
+    // A known learner keeps the name as first written, whatever its length or the case typed now.
+    QString learner;
     for (const QString& known : record::learners())
         if (record::learnerKey(known) == record::learnerKey(name))
             learner = known;
+    if (learner.isEmpty() && (!record::isLearner(name) || name.size() > NameLength)) {
+        ui::beep();
+        if (name.size() > NameLength)
+            ui::setForeColor(Label2, Qt::red); // the hint says why
+        return;
+    }
+    if (learner.isEmpty())
+        learner = name;
     appState().CurrentLearner = learner;
     record::addLearner(learner);
     saveSettings();
@@ -78,6 +92,42 @@ void ChooseLearner::okClicked()
 
 bool ChooseLearner::choose()
 {
+    // Asked once, on the menu or on a game's screen: the first one-player game asks no more.
+    appState().LearnerAskedThisRun = true;
     ui::openModal(&ChooseLearner::Timer1);
     return ui::screen<ChooseLearner>().chosen_;
+}
+
+void ChooseLearner::askOnceThisRun()
+{
+    AppState& s = appState();
+    if (s.LearnerAskedThisRun || !record::isOpen())
+        return;
+    const QStringList known = record::learners();
+    if (known.size() == 1 && s.CurrentLearner.isEmpty())
+        s.CurrentLearner = known.first();
+    // A child who cancels plays as the learner shown, or unrecorded when there is none.
+    if (known.size() > 1 || s.CurrentLearner.isEmpty())
+        choose();
+}
+
+LearnerLabel::LearnerLabel(QWidget* parent, int left, int top, int widthTwips, int heightTwips)
+    : ui::ClickLabel(parent), font_(ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true)), widthTwips_(widthTwips)
+{
+    setToolTip(QStringLiteral(" Who is playing? Click to change "));
+    setCursor(Qt::PointingHandCursor);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::place(this, left, top, widthTwips, heightTwips);
+    connect(this, &ui::ClickLabel::clicked, this, [this] {
+        ChooseLearner::choose();
+        refresh();
+    });
+    refresh();
+}
+
+void LearnerLabel::refresh()
+{
+    const QString& learner = appState().CurrentLearner;
+    ui::setFittedText(this, QStringLiteral("Spieler: ") + (learner.isEmpty() ? QStringLiteral("?") : learner), font_,
+                      widthTwips_);
 }

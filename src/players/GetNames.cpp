@@ -7,6 +7,7 @@
 #include "state/AppState.h"
 #include "state/Settings.h"
 #include "frame/GameScreen.h"
+#include "players/ChooseLearner.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
 #include "ui/System.h"
@@ -64,11 +65,14 @@ GetNames::GetNames()
     Label3 = label(this, "Taste?", " Key? ", 4800, 840);
     Label2 = label(this, "Name des zweiten Spielers?", " Name of second player? ", 2520, 1500);
     Label4 = label(this, "Taste?", " Key? ", 4800, 2100);
+    Label5 = label(this, "(höchstens 25 Buchstaben)", " A name has at most 25 letters ", 7560, 780);
+    Label5->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 9, true));
+    Label5->adjustSize();
 
     struct BoxPlace {
         int left, top, width, maxLength;
     };
-    const BoxPlace places[4] = {{5760, 240, 4335, 25}, {5760, 1440, 4335, 25}, {5760, 840, 615, 1}, {5760, 2040, 615, 1}};
+    const BoxPlace places[4] = {{5760, 240, 4335, ChooseLearner::NameLength}, {5760, 1440, 4335, ChooseLearner::NameLength}, {5760, 840, 615, 1}, {5760, 2040, 615, 1}};
     for (int i = 0; i < 4; ++i) {
         auto* box = new QLineEdit(this);
         box->setFont(dialogFont());
@@ -521,9 +525,8 @@ void GetNames::okClicked()
     s.NamesConfirmed = true;
     if (keyFields())
         s.KeysConfirmed = true;
-    // The first player is the learner whose answers the one-player games keep.
-    if (record::isLearner(s.PlayerNameA))
-        s.CurrentLearner = s.PlayerNameA.trimmed();
+    // Both become known learners; whose answers the one-player games keep is chosen on the menu
+    // or on their own screens, never here.
     for (const QString& name : {s.PlayerNameA, s.PlayerNameB})
         record::addLearner(name);
     saveSettings();

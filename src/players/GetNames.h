@@ -25,6 +25,7 @@ public:
     QLabel* Label2 = nullptr;        // "Name des zweiten Spielers?"
     QLabel* Label3 = nullptr;        // "Taste?" of player A
     QLabel* Label4 = nullptr;        // "Taste?" of player B
+    QLabel* Label5 = nullptr;        // "(höchstens 25 Buchstaben)", the names' length
     std::array<QLineEdit*, 4> TextBox{}; // names A and B, keys A and B
     ui::Button* Command1 = nullptr;      // OK
     ui::Button* Command2 = nullptr;      // Cancel

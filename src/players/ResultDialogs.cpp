@@ -7,6 +7,7 @@
 #include "frame/GameScreen.h"
 #include "ui/DialogFrame.h"
 #include "ui/Screens.h"
+#include "ui/FitText.h"
 #include "ui/Twips.h"
 #include "ui/Scale.h"
 #include "ui/Label.h"
@@ -14,6 +15,8 @@
 namespace {
 constexpr uint32_t ButtonColour = 0x00C0C000;
 constexpr double TextPoints = 14.25;
+
+constexpr int MemMatchWidth = 3555;
 
 QFont dialogFont(double points = TextPoints) { return ui::screenFont(QStringLiteral("Comic Sans MS"), points, true); }
 
@@ -142,7 +145,14 @@ void WinPoints::showEvent(QShowEvent* e)
     ResultDialog::showEvent(e);
 }
 
-MemMatch::MemMatch() : ResultDialog(3555, 1935)
+void MemMatch::showEvent(QShowEvent* e)
+{
+    // "Ben spielt!": a long name takes a smaller font rather than being cut at both ends.
+    ui::setFittedText(Label2, Label2->text(), dialogFont(), MemMatchWidth - 120);
+    ResultDialog::showEvent(e);
+}
+
+MemMatch::MemMatch() : ResultDialog(MemMatchWidth, 1935)
 {
     Label1 = line(this, 0, 120, 3615, 375);
     Label2 = line(this, 0, 600, 3615, 375);

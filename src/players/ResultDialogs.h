@@ -82,6 +82,9 @@ class MemMatch : public ResultDialog {
 public:
     MemMatch();
     QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label2 = nullptr;       // a player's name may stand in it, shown whole
     ui::Button* Command1 = nullptr; // Continue
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };

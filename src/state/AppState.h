@@ -41,9 +41,11 @@ struct AppState {
     bool KeysConfirmed = false;
     bool PlayersChanged = false;
     bool TopicCancelled = false;
-    // Whose answers the one-player games record: the first player of the last set-up, or the
-    // learner chosen on the menu; "" before anybody was named.
+    // Whose answers the one-player games record: the learner chosen on the menu or on a
+    // one-player game's screen (a player set-up never changes it); "" before anybody was named.
     QString CurrentLearner;
+    // "Wer spielt?" came up at this run's first one-player game.
+    bool LearnerAskedThisRun = false;
 
     // Settings.
     bool MusicOn = false;     // the music plays (from the menu's first half second on)

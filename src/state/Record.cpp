@@ -934,7 +934,8 @@ int wordWeight(const WordRecord* r, const QDateTime& now)
     int w = r->standing == Standing::Practise ? weight::Practise
             : r->standing == Standing::Known  ? weight::Known
                                               : weight::Learning;
-    if (r->lastSeen.isValid() && r->lastSeen.daysTo(now) >= weight::LongUnseenDays)
+    // Whole days of 24 hours: counting midnights would double a word seen 13 days and 1 hour ago.
+    if (r->lastSeen.isValid() && r->lastSeen.secsTo(now) >= qint64(weight::LongUnseenDays) * 24 * 3600)
         w *= weight::LongUnseenFactor;
     return w;
 }

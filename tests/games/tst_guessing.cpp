@@ -458,6 +458,8 @@ void TestGuessing::computerGuesses_data()
     QTest::newRow("beginner names a word taken out") << 1 << QList<int>{0} << 0 << -1 << QList<int>{0} << 0 << 1;
     QTest::newRow("last turn's word is skipped") << 1 << none << 0 << 5 << QList<int>{5, 2} << 2 << 2;
     QTest::newRow("words with another article are skipped") << 1 << none << 0 << -1 << QList<int>{3, 4, 6, 7, 0} << 0 << 5;
+    QTest::newRow("two pictures left: last word still skipped")
+        << 1 << QList<int>{0, 2, 3, 4, 6, 7, 8} << 0 << 5 << QList<int>{5, 2} << 2 << 2;
     QTest::newRow("one picture left: last word allowed") << 2 << allButTiger << 0 << 1 << QList<int>{1} << 1 << 1;
     QTest::newRow("one picture left, beginner") << 1 << allButTiger << 0 << 1 << QList<int>{8} << 8 << 1;
 }

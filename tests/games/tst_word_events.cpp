@@ -16,6 +16,8 @@
 #include "games/alltopic/Millionaire.h"
 #include "games/topic/Connections.h"
 #include "games/topic/Guessing.h"
+#include "players/ChooseLearner.h"
+#include "players/GetNames.h"
 #include "state/Record.h"
 #include "ui/Screens.h"
 #include "wordsets/TopicCatalogue.h"
@@ -53,13 +55,17 @@ class TestWordEvents : public QObject {
 private slots:
     void whatCounts_data();
     void whatCounts();
-    void guessingRecordsThePersonWhoAnswers_data();
-    void guessingRecordsThePersonWhoAnswers();
+    void guessingCountsOnlyPicturesUncoveredBefore();
+    void guessingNeverRecordsTheComputer();
     void ticktacktoeRecordsFreeSquaresOnly();
     void aFullDiskNeverStopsAGame();
     void millionaireRecordsTheQuestionsWord();
     void hangmanRecordsTheWordSolvedOrNot_data();
     void hangmanRecordsTheWordSolvedOrNot();
+    void familyOrderRecordsForTheLearnerShown();
+    void whoPlaysIsAskedOnceARun_data();
+    void whoPlaysIsAskedOnceARun();
+    void eachOnePlayerGameShowsAndChangesTheLearner();
 };
 
 void TestWordEvents::whatCounts_data()
@@ -70,13 +76,27 @@ void TestWordEvents::whatCounts_data()
     using F = std::function<void()>;
     const QString ben = QStringLiteral("Ben");
     const QString computer = QStringLiteral("Der Computer");
-    QTest::newRow("Rate mal ! right") << 4 << F([=] { wordEvents::guessingAnswer(ben, 2, true); })
-                                      << "ben|4|der Zoo (1)|der Elefant|right";
-    QTest::newRow("Rate mal ! wrong") << 4 << F([=] { wordEvents::guessingAnswer(ben, 2, false); })
-                                      << "ben|4|der Zoo (1)|der Elefant|wrong";
-    QTest::newRow("Rate mal ! computer") << 4 << F([=] { wordEvents::guessingAnswer(computer, 2, true); }) << "";
+    // Rate mal !: picture 2 (der Elefant) hidden; a guess counts only for a picture uncovered
+    // before, and another word of the set is a mistake of order, not a wrong answer.
+    auto guess = [=](const char* typed, bool uncovered, const QString& who = QStringLiteral("Ben")) {
+        return F([=] { wordEvents::guessingAnswer(who, QString::fromUtf8(typed), 2, uncovered); });
+    };
+    QTest::newRow("Rate mal ! its word, uncovered before") << 4 << guess("der Elefant", true)
+                                                           << "ben|4|der Zoo (1)|der Elefant|right";
+    QTest::newRow("Rate mal ! its word in capitals") << 4 << guess("DER ELEFANT", true)
+                                                     << "ben|4|der Zoo (1)|der Elefant|right";
+    QTest::newRow("Rate mal ! its word, first pass") << 4 << guess("der Elefant", false) << "";
+    QTest::newRow("Rate mal ! another word of the set") << 4 << guess("der Löwe", true) << "";
+    QTest::newRow("Rate mal ! another word, first pass") << 4 << guess("der Löwe", false) << "";
+    QTest::newRow("Rate mal ! another word in capitals") << 4 << guess("DER LÖWE", true) << "";
+    QTest::newRow("Rate mal ! misspelt, uncovered before") << 4 << guess("der Elefand", true)
+                                                           << "ben|4|der Zoo (1)|der Elefant|wrong";
+    QTest::newRow("Rate mal ! only the article, uncovered before") << 4 << guess("der ", true)
+                                                                   << "ben|4|der Zoo (1)|der Elefant|wrong";
+    QTest::newRow("Rate mal ! misspelt, first pass") << 4 << guess("der Elefand", false) << "";
+    QTest::newRow("Rate mal ! computer") << 4 << guess("der Elefant", true, computer) << "";
     QTest::newRow("Ticktacktoe claim") << 3 << F([=] { wordEvents::connectionsClaim(ben, 0); })
-                                       << "ben|3|der Zoo (1)|der Löwe|right";
+                                       << "ben|3|der Zoo (1)|der Löwe|seen";
     QTest::newRow("Ticktacktoe computer") << 3 << F([=] { wordEvents::connectionsClaim(computer, 0); }) << "";
     QTest::newRow("Memory pair") << 2 << F([=] { wordEvents::memoryPair(ben, 8); }) << "ben|2|der Zoo (1)|der Bär|seen";
     QTest::newRow("Snap") << 1 << F([=] { wordEvents::snapCorrect(ben, 1); }) << "ben|1|der Zoo (1)|der Tiger|seen";
@@ -133,36 +153,54 @@ static Guessing& begunGuessing(TestRig& rig, bool two)
     return g;
 }
 
-void TestWordEvents::guessingRecordsThePersonWhoAnswers_data()
+// One turn of Rate mal !: a person types `typed` and presses OK, the computer types its own;
+// then the verdict, and Weiter unless the game is over.
+static void playTurn(TestRig& rig, Guessing& g, const QString& typed)
 {
-    QTest::addColumn<bool>("two");
-    QTest::newRow("two children") << true;
-    QTest::newRow("against the computer") << false;
-}
-
-void TestWordEvents::guessingRecordsThePersonWhoAnswers()
-{
-    QFETCH(bool, two);
-    TestRig rig(fixtureDir());
-    Recorded rec;
-    Guessing& g = begunGuessing(rig, two);
-    // Anna names the first picture, der Löwe; then Ben misses der Tiger, or the computer types.
-    g.TextBox->setText(QStringLiteral("der Löwe"));
-    g.Command12->click();
-    rig.advance(1800);
-    g.Command10->click();
-    if (two) {
-        g.TextBox->setText(QStringLiteral("der"));
+    if (!g.TextBox->isHidden()) {
+        g.TextBox->setText(typed);
         g.Command12->click();
     } else {
         while (g.Timer4->isArmed())
             rig.advance(100);
     }
     rig.advance(1800);
-    QStringList expected{"anna|4|der Zoo (1)|der Löwe|right"};
-    if (two)
-        expected << "ben|4|der Zoo (1)|der Tiger|wrong";
-    QCOMPARE(events(), expected);
+    g.Command10->click();
+}
+
+void TestWordEvents::guessingCountsOnlyPicturesUncoveredBefore()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    Guessing& g = begunGuessing(rig, true);
+    // The first pass: every picture is hidden until answered, so nothing counts. Anna names der
+    // Löwe by luck, Ben types her word for der Tiger, Anna misspells, and the rest is guessed.
+    const QStringList firstPass{"der Löwe", "der Löwe", "der Elefand", "der Bär", "der Tiger",
+                                "das Zebra", "das", "der", "die Giraffe"};
+    for (const QString& typed : firstPass)
+        playTurn(rig, g, typed);
+    QCOMPARE(events(), QStringList());
+    // The second pass, on pictures uncovered before: Ben names der Tiger; Anna types another word
+    // of the set for der Elefant (a mistake of order); Ben types no word of the set for die Giraffe.
+    playTurn(rig, g, QStringLiteral("der Tiger"));
+    playTurn(rig, g, QStringLiteral("der Tiger"));
+    playTurn(rig, g, QStringLiteral("die Girafe"));
+    QCOMPARE(events(), (QStringList{"ben|4|der Zoo (1)|der Tiger|right", "ben|4|der Zoo (1)|die Giraffe|wrong"}));
+}
+
+void TestWordEvents::guessingNeverRecordsTheComputer()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    Guessing& g = begunGuessing(rig, false);
+    for (int turn = 0; turn < 9; ++turn)
+        playTurn(rig, g, QStringLiteral("x"));
+    // Anna's first turn of the second pass, on a picture she or the computer uncovered before.
+    while (g.TextBox->isHidden())
+        playTurn(rig, g, QString());
+    const QString word = appState().Words[size_t(g.Rules.word())];
+    playTurn(rig, g, word);
+    QCOMPARE(events(), QStringList{QStringLiteral("anna|4|der Zoo (1)|%1|right").arg(word)});
 }
 
 void TestWordEvents::ticktacktoeRecordsFreeSquaresOnly()
@@ -185,7 +223,7 @@ void TestWordEvents::ticktacktoeRecordsFreeSquaresOnly()
     take(4); // Anna
     take(4); // Ben clicks Anna's word: counts nothing, and he chooses again
     take(0);
-    QCOMPARE(events(), (QStringList{"anna|3|der Zoo (1)|das Zebra|right", "ben|3|der Zoo (1)|der Löwe|right"}));
+    QCOMPARE(events(), (QStringList{"anna|3|der Zoo (1)|das Zebra|seen", "ben|3|der Zoo (1)|der Löwe|seen"}));
 }
 
 void TestWordEvents::aFullDiskNeverStopsAGame()
@@ -289,6 +327,138 @@ void TestWordEvents::hangmanRecordsTheWordSolvedOrNot()
     }
     rig.advance(5000);
     QCOMPARE(events(), QStringList{"anna|6|der Zoo (1)|der Löwe|" + outcome});
+}
+
+// Galgen made and shown as the menu opens it.
+static Hangman& shownHangman(TestRig& rig)
+{
+    rig.onModal<WinGame>([](WinGame& d) { d.Command1->click(); });
+    auto& h = static_cast<Hangman&>(enterGame(6));
+    h.show();
+    h.startKick()->arm();
+    rig.advance(20);
+    return h;
+}
+
+// Galgen's Beginnen on der Löwe, and the word lost.
+static void loseLion(TestRig& rig, Hangman& h)
+{
+    rig.random.push(topicDraw(QStringLiteral("der Zoo (1)")));
+    rig.random.push(wordDraw(0));
+    h.Command1->click();
+    for (QChar c : QStringLiteral("QXJYVKPZ")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(h.HangmanFrame, &press);
+        rig.advance(900);
+    }
+    rig.advance(5000);
+}
+
+void TestWordEvents::familyOrderRecordsForTheLearnerShown()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    record::addLearner(QStringLiteral("Clara"));
+    // Anna chooses herself ("Wer spielt?") from the menu's label.
+    rig.onModal<ChooseLearner>([&](ChooseLearner& d) {
+        rig.advance(20);
+        d.NameBox->setEditText(QStringLiteral("Anna"));
+        d.Command1->click();
+    });
+    LearnerLabel menuLabel(nullptr, 600, 8160, 7935, 495);
+    QTest::mouseClick(&menuLabel, Qt::LeftButton);
+    QCOMPARE(menuLabel.text(), QStringLiteral("Spieler: Anna"));
+    // Rate mal ! with Ben and Dora: their set-up makes them known, not the one-player learner.
+    GetNames& names = ui::screen<GetNames>();
+    appState().TwoPlayers = true;
+    names.TextBox[0]->setText(QStringLiteral("Ben"));
+    names.TextBox[1]->setText(QStringLiteral("Dora"));
+    names.okClicked();
+    QCOMPARE(appState().PlayerNameA, QStringLiteral("Ben"));
+    QCOMPARE(record::learners(), (QStringList{"Anna", "Ben", "Clara", "Dora"}));
+    QCOMPARE(appState().CurrentLearner, QStringLiteral("Anna"));
+    // Galgen says whose record it writes, asks no more this run, and writes Anna's.
+    const int asked = rig.modalsShown.count(QStringLiteral("ChooseLearner"));
+    Hangman& h = shownHangman(rig);
+    QCOMPARE(h.Learner->text(), QStringLiteral("Spieler: Anna"));
+    QVERIFY(h.Learner->isVisible());
+    loseLion(rig, h);
+    QCOMPARE(rig.modalsShown.count(QStringLiteral("ChooseLearner")), asked);
+    QCOMPARE(events(), QStringList{"anna|6|der Zoo (1)|der Löwe|wrong"});
+}
+
+void TestWordEvents::whoPlaysIsAskedOnceARun_data()
+{
+    QTest::addColumn<QStringList>("known");
+    QTest::addColumn<QString>("current"); // the learner of the last run, from the settings
+    QTest::addColumn<QString>("chosen");  // the name the child picks, "" for Cancel
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("recordedFor"); // "" when nothing is recorded
+    QTest::newRow("several known: asked, one click") << QStringList{"Anna", "Ben"} << "Anna" << "Ben" << 1 << "ben";
+    QTest::newRow("several known, the same child again") << QStringList{"Anna", "Ben"} << "Anna" << "Anna" << 1 << "anna";
+    QTest::newRow("several known, cancelled: the learner shown") << QStringList{"Anna", "Ben"} << "Anna" << "" << 1
+                                                                 << "anna";
+    QTest::newRow("one known: not asked") << QStringList{"Anna"} << "Anna" << "" << 0 << "anna";
+    QTest::newRow("one known, nobody chosen yet: that one") << QStringList{"Anna"} << "" << "" << 0 << "anna";
+    QTest::newRow("nobody known: asked") << QStringList{} << "" << "Clara" << 1 << "clara";
+    QTest::newRow("nobody known, cancelled: unrecorded") << QStringList{} << "" << "" << 1 << "";
+}
+
+void TestWordEvents::whoPlaysIsAskedOnceARun()
+{
+    QFETCH(QStringList, known);
+    QFETCH(QString, current);
+    QFETCH(QString, chosen);
+    QFETCH(int, asked);
+    QFETCH(QString, recordedFor);
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    for (const QString& name : known)
+        record::addLearner(name);
+    appState().CurrentLearner = current;
+    rig.onModal<ChooseLearner>([&](ChooseLearner& d) {
+        rig.advance(20);
+        QCOMPARE(d.NameBox->currentText(), current); // the last learner, ready for one click
+        d.NameBox->setEditText(chosen);
+        (chosen.isEmpty() ? d.Command2 : d.Command1)->click();
+    });
+    Hangman& h = shownHangman(rig);
+    loseLion(rig, h);
+    loseLion(rig, h); // the second game of the run asks nothing
+    QCOMPARE(rig.modalsShown.count(QStringLiteral("ChooseLearner")), asked);
+    const QString event = recordedFor + QStringLiteral("|6|der Zoo (1)|der Löwe|wrong");
+    QCOMPARE(events(), (recordedFor.isEmpty() ? QStringList() : QStringList{event, event}));
+    QCOMPARE(h.Learner->text(), QStringLiteral("Spieler: ") + (appState().CurrentLearner.isEmpty()
+                                                                   ? QStringLiteral("?")
+                                                                   : appState().CurrentLearner));
+}
+
+void TestWordEvents::eachOnePlayerGameShowsAndChangesTheLearner()
+{
+    TestRig rig(fixtureDir());
+    Recorded rec;
+    record::addLearner(QStringLiteral("Anna"));
+    record::addLearner(QStringLiteral("Ben"));
+    appState().CurrentLearner = QStringLiteral("Anna");
+    QString pick;
+    rig.onModal<ChooseLearner>([&](ChooseLearner& d) {
+        rig.advance(20);
+        QCOMPARE(d.Label1->text(), QStringLiteral("Wer spielt?"));
+        d.NameBox->setEditText(pick);
+        d.Command1->click();
+    });
+    for (int game : {5, 6, 7}) {
+        auto& screen = static_cast<OnePlayerGame&>(enterGame(game));
+        screen.show();
+        QCOMPARE(screen.Learner->text(), QStringLiteral("Spieler: ") + appState().CurrentLearner);
+        QCOMPARE(screen.Learner->textFormat(), Qt::PlainText);
+        QVERIFY(!screen.Learner->toolTip().isEmpty());
+        pick = appState().CurrentLearner == QStringLiteral("Anna") ? QStringLiteral("Ben") : QStringLiteral("Anna");
+        QTest::mouseClick(screen.Learner, Qt::LeftButton);
+        QCOMPARE(appState().CurrentLearner, pick);
+        QCOMPARE(screen.Learner->text(), QStringLiteral("Spieler: ") + pick);
+        screen.hide();
+    }
 }
 
 QTEST_MAIN(TestWordEvents)

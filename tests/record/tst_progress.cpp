@@ -246,12 +246,16 @@ void TestProgress::chooserStarsTopicsKnownCompletely()
         const QString title = TopicCatalogue::title(i);
         QCOMPARE(g.FileTitle[i]->text(), title == Zoo ? title + QStringLiteral(" \u2605") : title);
     }
-    // Anna knows one word of it: no star.
-    appState().CurrentLearner = QStringLiteral("Anna");
-    g.Timer1->arm();
-    f.rig.advance(20);
-    for (int i = 0; i < TopicCatalogue::TopicCount; ++i)
-        QVERIFY(!g.FileTitle[i]->text().contains(u'\u2605'));
+    // Anna knows one word of it, Ben eight of the nine: no star.
+    for (const QString& w : zoo.mid(0, 8))
+        answer(QStringLiteral("Ben"), Zoo, w, QStringLiteral("RRR"));
+    for (const char* learner : {"Anna", "Ben"}) {
+        appState().CurrentLearner = QString::fromLatin1(learner);
+        g.Timer1->arm();
+        f.rig.advance(20);
+        for (int i = 0; i < TopicCatalogue::TopicCount; ++i)
+            QVERIFY2(!g.FileTitle[i]->text().contains(u'\u2605'), learner);
+    }
 }
 
 void TestProgress::firstOnePlayerGameAsksOnce()

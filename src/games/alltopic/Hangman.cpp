@@ -184,7 +184,8 @@ Hangman::Hangman()
     : OnePlayerGame(6, QStringLiteral("Galgen"), 0x00000000,
                     // Stop takes the place of Notizen while a game runs.
                     {1935, {6000, 7200, " Start "}, {6000, 8040, " Stop "}, {3840, 8040, ""}, {6000, 8040, ""},
-                     {8160, 8040, ""}})
+                     {8160, 8040, ""}},
+                    {240, 120, 4000})
 {
     auto* letters = new ui::Label(Background);
     ui::setBackColor(letters, ui::bgr(0x00FFFFFF));

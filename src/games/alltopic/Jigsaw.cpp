@@ -36,7 +36,8 @@ Jigsaw::Jigsaw()
     : OnePlayerGame(7, QStringLiteral("Puzzlespiel"), 0x00004000,
                     // Stop takes the place of Notizen while a game runs.
                     {1635, {6150, 7080, " Start "}, {6150, 8640, " Stop "}, {4215, 8640, " Options "},
-                     {6150, 8640, " Notes "}, {8085, 8640, ""}})
+                     {6150, 8640, " Notes "}, {8085, 8640, ""}},
+                    {240, 120, 4000})
 {
     Command3 = barButton("OK", "", 6150, 7800);
     Command3->hide();

@@ -37,7 +37,7 @@ Millionaire::Millionaire()
                     // its place, while none runs, Optionen, Notizen and Menü.
                     {1935, {6000, 7200, " Start "}, {6000, 8040, " Stop "}, {3840, 8040, " Options "},
                      {6000, 8040, " Notes"}, {8160, 8040, " Menu "}},
-                    10300)
+                    {240, 120, 4000}, 10300)
 {
     Command9 = barButton("Weiter", " Next ", 6000, 7200);
     Command9->hide();

@@ -4,9 +4,7 @@
 #include "state/AppState.h"
 #include "state/Sound.h"
 #include "help/Help.h"
-#include "players/ChooseLearner.h"
 #include "players/Options.h"
-#include "state/Record.h"
 #include "ui/Modal.h"
 #include "ui/Screens.h"
 #include "ui/Twips.h"
@@ -14,12 +12,16 @@
 namespace {
 constexpr uint32_t BarColour = 0x00C0C000;
 constexpr int BarHeight = 615;
+constexpr int LearnerHeight = 495;
 } // namespace
 
 OnePlayerGame::OnePlayerGame(int game, const QString& caption, uint32_t backColor, const ButtonBar& bar,
-                             int backgroundHeight)
+                             LabelPlace learnerPlace, int backgroundHeight)
     : GameScreen(game, caption, backColor, backgroundHeight), buttonWidth_(bar.buttonWidth)
 {
+    Learner = new LearnerLabel(Background, learnerPlace.left, learnerPlace.top, learnerPlace.width, LearnerHeight);
+    // Readable on every game's own background colour.
+    ui::setForeColor(Learner, ui::bgr(0x00FFFFFF));
     auto button = [this](const char* caption, const BarButton& b) { return barButton(caption, b.tip, b.left, b.top); };
     Command1 = button("Beginnen", bar.beginnen);
     Command2 = button("Stop", bar.stop);
@@ -28,7 +30,8 @@ OnePlayerGame::OnePlayerGame(int game, const QString& caption, uint32_t backColo
     Command7 = button("Notizen", bar.notizen);
     Command8 = button("Menü", bar.menu);
     connect(Command1, &QPushButton::clicked, this, [this] {
-        askForLearnerOnce();
+        ChooseLearner::askOnceThisRun();
+        Learner->refresh();
         beginnen();
     });
     connect(Command2, &QPushButton::clicked, this, &OnePlayerGame::stop);
@@ -57,14 +60,11 @@ void OnePlayerGame::showPlayingBar()
     Command2->show();
 }
 
-void OnePlayerGame::askForLearnerOnce()
+void OnePlayerGame::showEvent(QShowEvent* e)
 {
-    // Once a run, and only while nobody was ever named: a child who cancels plays unrecorded.
-    static bool asked = false;
-    if (asked || !record::isOpen() || !appState().CurrentLearner.isEmpty())
-        return;
-    asked = true;
-    ChooseLearner::choose();
+    // The menu or another game may have chosen another learner since this screen last showed.
+    Learner->refresh();
+    GameScreen::showEvent(e);
 }
 
 void OnePlayerGame::optionen()

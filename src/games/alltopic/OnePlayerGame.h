@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three one-player games share: their button bar (Beginnen, Stop in the place of
-// Notizen while a game runs, Optionen, Notizen, Menü) and its Optionen, Notizen and Menü. Each
-// game gives the bar its own places and tool tips and completes it through the hooks below.
+// Notizen while a game runs, Optionen, Notizen, Menü) and its Optionen, Notizen and Menü, and
+// the "Spieler: …" label of the learner whose answers they keep, which a click changes. Each
+// game gives the bar and the label their own places and tool tips and completes them through
+// the hooks below.
 #include "frame/GameScreen.h"
+#include "players/ChooseLearner.h"
 #include "players/ResultDialogs.h"
 #include "ui/Controls.h"
 
@@ -24,6 +27,7 @@ public:
     ui::Button* Command5 = nullptr; // Optionen
     ui::Button* Command7 = nullptr; // Notizen
     ui::Button* Command8 = nullptr; // Menü
+    LearnerLabel* Learner = nullptr; // "Spieler: " and the learner; a click asks "Wer spielt?"
 
     // A bar button's place in twips and its tool tip.
     struct BarButton {
@@ -44,12 +48,17 @@ public:
     void optionen();
     void notizen();
     void menu();
-    // Beginnen asks for the learner when nobody was ever named (once a run).
-    void askForLearnerOnce();
 
 protected:
-    OnePlayerGame(int game, const QString& caption, uint32_t backColor, const ButtonBar& bar,
+    // learnerPlace: where the learner's label stands (left, top, width in twips), clear of the
+    // game's own controls.
+    struct LabelPlace {
+        int left, top, width;
+    };
+    OnePlayerGame(int game, const QString& caption, uint32_t backColor, const ButtonBar& bar, LabelPlace learnerPlace,
                   int backgroundHeight = 10305);
+
+    void showEvent(QShowEvent* e) override;
 
     // A button of the bar's look, on the play area.
     ui::Button* barButton(const char* caption, const char* tip, int left, int top);

@@ -2,6 +2,7 @@
 #include "games/alltopic/Practice.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "games/WordEvents.h"
 #include "state/AppState.h"
@@ -21,6 +22,10 @@ QHash<QString, QHash<QString, record::WordRecord>> recordBySet(const QString& le
         bySet[r.wordSet].insert(r.word, r);
     return bySet;
 }
+
+// The word drawn with the last topic, until the game asks for it.
+Candidate drawn;
+bool hasDrawn = false;
 } // namespace
 
 bool on()
@@ -29,22 +34,38 @@ bool on()
     return record::isOpen() && record::isLearner(learner) && record::practice(learner);
 }
 
-std::vector<int> topicWeights(const QString& learner, const QDateTime& now)
+std::vector<Candidate> allWords(const QString& learner, const QDateTime& now)
 {
     const auto bySet = recordBySet(learner);
-    std::vector<int> weights(size_t(TopicCatalogue::TopicCount), 0);
+    std::vector<Candidate> out;
     for (int a = 0; a < TopicCatalogue::TopicCount; ++a) {
         const auto found = bySet.constFind(TopicCatalogue::title(a));
-        int met = 0, sum = 0;
+        int met = 0;
         if (found != bySet.constEnd()) {
             for (const record::WordRecord& r : *found) {
-                sum += record::wordWeight(&r, now);
+                out.push_back({a, r.word, record::wordWeight(&r, now), r.standing == record::Standing::Practise});
                 ++met;
             }
         }
-        weights[size_t(a)] = sum + std::max(0, WordsPerTopic - met) * record::wordWeight(nullptr, now);
+        if (met < WordsPerTopic)
+            out.push_back({a, QString(), (WordsPerTopic - met) * record::wordWeight(nullptr, now), false});
     }
-    return weights;
+    return out;
+}
+
+int drawCandidate(const std::vector<Candidate>& candidates, int avoidTopic)
+{
+    std::vector<int> all, toPractise;
+    bool anyToPractise = false;
+    for (const Candidate& c : candidates) {
+        const int w = c.topic == avoidTopic ? 0 : std::max(0, c.weight);
+        all.push_back(w);
+        toPractise.push_back(c.practise ? w : 0);
+        anyToPractise = anyToPractise || (c.practise && w > 0);
+    }
+    if (anyToPractise && ui::randomUnit() < PractiseOnlyShare)
+        return drawWeighted(toPractise);
+    return drawWeighted(all);
 }
 
 std::vector<int> wordWeights(const QString& learner, const QDateTime& now)
@@ -80,11 +101,45 @@ int drawWeighted(const std::vector<int>& weights)
     return -1;
 }
 
+int topicToPractise(int avoidTopic)
+{
+    hasDrawn = false;
+    if (!on())
+        return -1;
+    const std::vector<Candidate> candidates = allWords(appState().CurrentLearner, QDateTime::currentDateTimeUtc());
+    const int i = drawCandidate(candidates, avoidTopic);
+    if (i < 0)
+        return -1;
+    drawn = candidates[size_t(i)];
+    hasDrawn = true;
+    return drawn.topic;
+}
+
 int wordToPractise()
 {
     if (!on())
         return -1;
-    return drawWeighted(wordWeights(appState().CurrentLearner, QDateTime::currentDateTimeUtc()));
+    const AppState& s = appState();
+    const int count = std::min(int(s.WordCount), int(s.Words.size()));
+    if (hasDrawn && drawn.topic == s.TopicIndex && !s.UserFileInUse) {
+        hasDrawn = false;
+        if (!drawn.word.isEmpty()) {
+            for (int i = 0; i < count; ++i)
+                if (s.Words[size_t(i)] == drawn.word)
+                    return i;
+        } else {
+            // One of the topic's words not met yet, evenly.
+            const auto met = recordBySet(s.CurrentLearner).value(wordEvents::currentWordSet());
+            std::vector<int> notMet;
+            for (int i = 0; i < count; ++i)
+                if (!met.contains(s.Words[size_t(i)]))
+                    notMet.push_back(i);
+            if (!notMet.empty())
+                return notMet[size_t(ui::randomBelow(int(notMet.size())))];
+        }
+    }
+    hasDrawn = false;
+    return drawWeighted(wordWeights(s.CurrentLearner, QDateTime::currentDateTimeUtc()));
 }
 
 } // namespace practice

@@ -15,14 +15,8 @@ bool PickRandomTopic(bool avoidRepeats, int16_t& lastTopicIndex)
     AppState& s = appState();
     s.UserFileInUse = false;
     ui::seedRandomFromClock();
-    int a = -1;
-    if (practice::on()) {
-        std::vector<int> weights = practice::topicWeights(s.CurrentLearner, QDateTime::currentDateTimeUtc());
-        // Drawing again while the last topic comes up is the same as never weighing it.
-        if (avoidRepeats && lastTopicIndex >= 0 && lastTopicIndex < int(weights.size()))
-            weights[size_t(lastTopicIndex)] = 0;
-        a = practice::drawWeighted(weights);
-    }
+    // With practice on the word is drawn first, among all; its topic is played.
+    int a = practice::topicToPractise(avoidRepeats ? lastTopicIndex : -1);
     if (a < 0) {
         a = ui::randomBelow(TopicCatalogue::TopicCount);
         while (avoidRepeats && a == lastTopicIndex)

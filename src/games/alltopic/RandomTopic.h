@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-player games draw their words from all the built-in topics: a random topic loaded
-// with the ordinary loader, a random word of it, and the short topic title they show.
+// with the ordinary loader, a random word of it, and the short topic title they show. With
+// "Verpasste Wörter öfter" on, the word is drawn among all the topics' words first and its topic
+// loaded (Practice.h); RandomWordIndex then gives that word.
 #include <QString>
 #include <cstdint>
 

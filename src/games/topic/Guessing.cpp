@@ -11,11 +11,14 @@
 #include "ui/Pictures.h"
 #include "ui/Random.h"
 #include "ui/Screens.h"
+#include "ui/FitText.h"
 #include "ui/Twips.h"
 #include "wordsets/Cp1252.h"
 #include "wordsets/WordSet.h"
 
 namespace {
+// The players' names stand at 10560 twips; the play area ends at 14010.
+constexpr int NameColumnWidth = 14010 - 10560 - 120;
 constexpr int KeyWidth = 585;
 constexpr int KeyHeight = 525;
 // Where the letters stand: the German ones beside the answer, the keyboard below the player's
@@ -167,8 +170,10 @@ QString Guessing::articlePrefill(const QString& word)
 void Guessing::showPlayers()
 {
     const AppState& s = appState();
-    PlayA->setText(s.PlayerNameA);
-    PlayB->setText(s.PlayerNameB);
+    // A long name takes a smaller font, whole, between its column and the play area's edge.
+    const QFont font = ui::screenFont(QStringLiteral("Comic Sans MS"), 14.25, true);
+    ui::setFittedText(PlayA, s.PlayerNameA, font, NameColumnWidth);
+    ui::setFittedText(PlayB, s.PlayerNameB, font, NameColumnWidth);
     for (QLabel* l : {PlayA, PlayB}) {
         l->adjustSize();
         l->show();
@@ -372,8 +377,10 @@ void Guessing::Judge()
     bool over = false;
     const QString player = TurnRules::nameOf(Rules.CurrentPlayer);
     const int word = Rules.word();
+    const bool uncoveredBefore = Rules.TimesSeen[size_t(word)] > 0;
+    const QString typed = Rules.computerToMove() ? AnswerBox->text() : TextBox->text();
     const bool right = Rules.judge(TextBox->text(), AnswerBox->text(), over);
-    wordEvents::guessingAnswer(player, word, right);
+    wordEvents::guessingAnswer(player, typed, word, uncoveredBefore);
     if (right) {
         ScoreA->setText(QString::number(Rules.PointsA));
         ScoreB->setText(QString::number(Rules.PointsB));
