@@ -36,7 +36,7 @@ ChooseLearner::ChooseLearner()
     ui::place(NameBox, 240, 840, 4335, 555);
     Label2 = new ui::Label(QStringLiteral("(höchstens %1 Buchstaben)").arg(NameLength), this);
     Label2->setToolTip(QStringLiteral(" A new name has at most %1 letters ").arg(NameLength));
-    Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 9, true));
+    Label2->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 9.75, true)); // the smallest letters the screens use
     ui::place(Label2, 240, 1395, 4335, 255);
     connect(NameBox->lineEdit(), &QLineEdit::returnPressed, this, &ChooseLearner::okClicked);
     Command1 = new ui::Button(this, QStringLiteral("OK"), QString(), ButtonColour, 12, 240, 1680, 1455, 615);

@@ -66,7 +66,7 @@ GetNames::GetNames()
     Label2 = label(this, "Name des zweiten Spielers?", " Name of second player? ", 2520, 1500);
     Label4 = label(this, "Taste?", " Key? ", 4800, 2100);
     Label5 = label(this, "(höchstens 25 Buchstaben)", " A name has at most 25 letters ", 7560, 780);
-    Label5->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 9, true));
+    Label5->setFont(ui::screenFont(QStringLiteral("Comic Sans MS"), 9.75, true));
     Label5->adjustSize();
 
     struct BoxPlace {

@@ -427,7 +427,7 @@ void TestProgress::withoutARecordSaysSo()
     Fixture f;
     const QString file = record::path();
     if (kind == QLatin1String("newer")) {
-        QSqlQuery(record::readConnection()).exec(QStringLiteral("PRAGMA user_version = 99"));
+        record::withWriterConnection([](QSqlDatabase& d) { QSqlQuery(d).exec(QStringLiteral("PRAGMA user_version = 99")); });
     }
     // The program keeps no record from here on; the file stays as it is.
     record::close();
