@@ -17,12 +17,10 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "state/AppState.h"
 #include "ui/DialogFrame.h"
+#include "ui/Files.h"
 #include "ui/Pictures.h"
 #include "ui/Scale.h"
 #include "ui/System.h"
@@ -102,18 +100,9 @@ QString safeFileName(const QString& name)
 // tell, is not decoded.
 QImage readThumbnail(const QString& path, QSize box)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat st {};
     QFile file;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (path.isEmpty() || !ui::openRegularFile(file, path))
         return {};
-    }
     QImageReader reader(&file);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || size.width() > ui::LargestPictureSide
@@ -124,18 +113,6 @@ QImage readThumbnail(const QString& path, QSize box)
     return reader.read();
 }
 
-// The "Neu anfangen" question at the window's factor: the message box's font for as long as it is up.
-bool askAtScale(const QWidget* window, const QString& text, const QString& tip)
-{
-    const double factor = ui::scaleOf(window);
-    if (factor == 1.0)
-        return ui::ask(text, tip);
-    const QFont before = QApplication::font("QMessageBox");
-    QApplication::setFont(ui::scaledFont(before, factor), "QMessageBox");
-    const bool yes = ui::ask(text, tip);
-    QApplication::setFont(before, "QMessageBox");
-    return yes;
-}
 } // namespace
 
 // The picture column: each row's thumbnail, asked for as the row is drawn, so only the rows in
@@ -485,7 +462,7 @@ void Progress::startAgainClicked()
     if (!record::isOpen() || !record::isLearner(learner_))
         return;
     const QString name = learner_.trimmed();
-    if (!askAtScale(this, QStringLiteral("Alles, was %1 gelernt hat, wird gelöscht. Neu anfangen?").arg(name),
+    if (!ui::ask(QStringLiteral("Alles, was %1 gelernt hat, wird gelöscht. Neu anfangen?").arg(name),
                     QStringLiteral(" Everything %1 has learned will be deleted. Start again? ").arg(name)))
         return;
     // Kept aside for "Rückgängig" until the window closes.

@@ -782,11 +782,12 @@ void add(const QString& learner, int game, const QString& wordSet, const QString
     });
 }
 
-QStringList learners()
+QStringList learners() { return learnersIn(readConnection()); }
+
+QStringList learnersIn(const QSqlDatabase& d)
 {
     QStringList names;
-    const QSqlDatabase d = readConnection();
-    if (!d.isOpen())
+    if (!d.isValid() || !d.isOpen())
         return names;
     QSqlQuery q(d);
     if (q.exec(QStringLiteral("SELECT name FROM learners")))

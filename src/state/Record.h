@@ -65,6 +65,8 @@ void add(const QString& learner, int game, const QString& wordSet, const QString
 
 // The learners who have a record (as first written), sorted without regard to case.
 QStringList learners();
+// The same from another connection to a record (a copy opened read-only).
+QStringList learnersIn(const QSqlDatabase& d);
 // Makes the learner known (the menu's choice of a new name), with no answers yet.
 void addLearner(const QString& name);
 

@@ -169,20 +169,7 @@ void closeReport()
     QSqlDatabase::removeDatabase(ReadOnlyConnection);
 }
 
-QStringList reportLearners()
-{
-    QStringList names;
-    const QSqlDatabase d = source();
-    if (!d.isValid())
-        return names;
-    QSqlQuery q(d);
-    if (q.exec(QStringLiteral("SELECT name FROM learners")))
-        while (q.next())
-            names << q.value(0).toString();
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return names;
-}
+QStringList reportLearners() { return learnersIn(source()); }
 
 QString gameName(int game)
 {
